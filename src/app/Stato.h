@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/Impostazioni.h"
+#include "editor/ListaPorte.h"
+#include "levels/RaccoltaLivelli.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace vornel {
+
+// The one rectangle of cells that is the selection and the paste preview.
+struct Area {
+    int AreaX1 = 0, AreaX2 = LarghezzaMappa - 1, AreaY1 = 0, AreaY2 = AltezzaMappa - 1;
+    int VecchiaX1 = 0, VecchiaX2 = LarghezzaMappa - 1, VecchiaY1 = 0, VecchiaY2 = AltezzaMappa - 1;
+    int ModoArea = 0;  // 0 hidden, 54 selection, 108 paste preview (also the framed tiles' offset)
+    int TrascinaX = 0, TrascinaY = 0;
+};
+
+constexpr int ModoSelezione = 54;
+constexpr int ModoAnteprima = 108;
+
+// The clipboard: bytes by row and column; bit 7 of a gravity port marks gravity on.
+struct AreaCopiata {
+    std::array<std::array<std::uint8_t, 60>, 60> Copia{};
+    int LarghezzaCopia = -1, AltezzaCopia = -1;
+};
+
+// The program's shared state, made once by Main and handed to the windows.
+struct Stato {
+    RaccoltaLivelli raccolta;
+    Impostazioni impostazioni;
+    QString FileLivelli2, FileLivelli3;
+    QString CartellaProgramma;  // ends with the folder separator
+    QString CartellaSupaplex;
+    QString LivelloIniziale = QStringLiteral("000");  // "Basta!" once start-up is done
+    int FormX = 30, FormY = 405;  // main window position from the configuration file, twips
+
+    int Puntatore = 11;
+    QString Strumento, StrumentoPrecedente;
+    Area area;
+    int CursoreX = -1, CursoreY = -1;
+    int Pulsante = 0;
+    bool Selezionando = false, Spostando = false;
+    AreaCopiata copia;
+    int MurphyX = -1, MurphyY = -1;
+    ListaPorte porte;
+    bool Attesa = false;
+    double FineAttesa = 0.0;
+    std::array<int, 46> OggettiDaCambiare = [] {
+        std::array<int, 46> a{};
+        a[1] = 1;
+        return a;
+    }();
+    int PassoAnimazione = 15, FaseSalto = 0;
+};
+
+inline const QString FineAvvio = QStringLiteral("Basta!");
+
+}  // namespace vornel

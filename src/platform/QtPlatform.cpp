@@ -1,0 +1,134 @@
+#include "platform/QtPlatform.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QTime>
+
+namespace vornel {
+
+namespace {
+
+QMessageBox::StandardButton standard(Platform::Answer a) {
+    switch (a) {
+    case Platform::Answer::Ok: return QMessageBox::Ok;
+    case Platform::Answer::Cancel: return QMessageBox::Cancel;
+    case Platform::Answer::Yes: return QMessageBox::Yes;
+    case Platform::Answer::No: return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+// A glob that matches its letters in either case: LEVELS.D?? -> [Ll][Ee]...
+QString anyCase(const QString& pattern) {
+    QString out;
+    for (QChar c : pattern) {
+        if (c.isLetter() && c.toLower() != c.toUpper())
+            out += QLatin1Char('[') + c.toUpper() + c.toLower() + QLatin1Char(']');
+        else
+            out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+Platform::Answer QtPlatform::messageBox(const QString& text, const QString& title,
+                                        Buttons buttons, Icon icon, Answer defaultButton) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    switch (icon) {
+    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    }
+    switch (buttons) {
+    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    box.setDefaultButton(standard(defaultButton));
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Ok: return Answer::Ok;
+    default: return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    }
+}
+
+QStringList QtPlatform::qtFilters(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        out << parts[i] + QStringLiteral(" (") + anyCase(parts[i + 1]) + QLatin1Char(')');
+    return out;
+}
+
+Platform::FileResult QtPlatform::fileDialog(const FileRequest& request) {
+    QFileDialog dialog(QApplication::activeWindow(), request.title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save || !request.mustExist ? QFileDialog::AnyFile
+                                                          : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    const QStringList filters = qtFilters(request.filter);
+    dialog.setNameFilters(filters);
+    if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+        dialog.selectNameFilter(filters[request.filterIndex - 1]);
+    const QFileInfo initial(request.fileName);
+    if (!request.fileName.isEmpty()) {
+        dialog.setDirectory(initial.absolutePath());
+        if (!initial.fileName().contains(QLatin1Char('?')) &&
+            !initial.fileName().contains(QLatin1Char('*')))
+            dialog.selectFile(initial.fileName());
+    }
+    FileResult result;
+    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    result.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    if (result.filterIndex < 1) result.filterIndex = request.filterIndex;
+    if (accepted) {
+        result.cancelled = false;
+        result.path = dialog.selectedFiles().first();
+    }
+    return result;
+}
+
+void QtPlatform::showModal(QDialog& dialog) { dialog.exec(); }
+
+void QtPlatform::beep() { QApplication::beep(); }
+
+double QtPlatform::secondsSinceMidnight() {
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+bool QtPlatform::changeFolder(const QString& folder) { return QDir::setCurrent(folder); }
+
+bool QtPlatform::startProgram(const QString& program, const QStringList& arguments,
+                              const QString& folder) {
+    return QProcess::startDetached(program, arguments, folder);
+}
+
+bool QtPlatform::print(const QImage& image) {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) return false;
+    QPrinter printer(info);
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    const QRect page = painter.viewport();
+    const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRect(page.topLeft(), size), image);
+    return painter.end();
+}
+
+}  // namespace vornel

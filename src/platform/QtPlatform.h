@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+class QWidget;
+
+namespace vornel {
+
+// The platform on Qt: message boxes, file dialogs, the clock, processes, the printer.
+class QtPlatform final : public Platform {
+public:
+    Answer messageBox(const QString& text, const QString& title, Buttons buttons, Icon icon,
+                      Answer defaultButton) override;
+    FileResult fileDialog(const FileRequest& request) override;
+    void showModal(QDialog& dialog) override;
+    void beep() override;
+    double secondsSinceMidnight() override;
+    bool changeFolder(const QString& folder) override;
+    bool startProgram(const QString& program, const QStringList& arguments,
+                      const QString& folder) override;
+    bool print(const QImage& image) override;
+
+    // "text|pattern|..." as Qt name filters; patterns match in any letter case.
+    static QStringList qtFilters(const QString& filter);
+};
+
+}  // namespace vornel

@@ -1,0 +1,61 @@
+#include "ScriptedPlatform.h"
+
+#include <QTest>
+
+namespace vornel {
+
+QStringList ScriptedPlatform::texts() const {
+    QStringList out;
+    for (const Message& m : messages) out << m.text;
+    return out;
+}
+
+Platform::Answer ScriptedPlatform::messageBox(const QString& text, const QString& title,
+                                              Buttons buttons, Icon icon, Answer defaultButton) {
+    messages.append(Message{text, title, buttons, icon, defaultButton});
+    if (answers.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected message box: ") + text), __FILE__,
+                     __LINE__);
+        return defaultButton;
+    }
+    return answers.dequeue();
+}
+
+Platform::FileResult ScriptedPlatform::fileDialog(const FileRequest& request) {
+    fileRequests.append(request);
+    if (fileResults.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected file dialog: ") + request.title),
+                     __FILE__, __LINE__);
+        return FileResult{};
+    }
+    return fileResults.dequeue();
+}
+
+void ScriptedPlatform::showModal(QDialog& dialog) {
+    if (modalActions.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected dialog: ") + dialog.objectName()),
+                     __FILE__, __LINE__);
+        return;
+    }
+    dialog.show();
+    modalActions.dequeue()(dialog);
+    dialog.hide();
+}
+
+bool ScriptedPlatform::changeFolder(const QString& folder) {
+    folders << folder;
+    return changeFolderResult;
+}
+
+bool ScriptedPlatform::startProgram(const QString& program, const QStringList& arguments,
+                                    const QString& folder) {
+    starts.append(Start{program, arguments, folder});
+    return startResult;
+}
+
+bool ScriptedPlatform::print(const QImage& image) {
+    printed.append(image);
+    return printResult;
+}
+
+}  // namespace vornel

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QDialog>
+#include <QList>
+#include <QQueue>
+
+#include <functional>
+
+namespace vornel {
+
+// A platform for tests: answers message boxes and file dialogs from queues the test fills,
+// records every call, and fails the running test on a call nobody expected.
+class ScriptedPlatform final : public Platform {
+public:
+    struct Message {
+        QString text, title;
+        Buttons buttons;
+        Icon icon;
+        Answer defaultButton;
+    };
+    struct Start {
+        QString program;
+        QStringList arguments;
+        QString folder;
+    };
+
+    QList<Message> messages;
+    QQueue<Answer> answers;
+    QList<FileRequest> fileRequests;
+    QQueue<FileResult> fileResults;
+    QQueue<std::function<void(QDialog&)>> modalActions;  // each acts inside a dialog and hides it
+    int beeps = 0;
+    double clock = 0.0;
+    QStringList folders;
+    bool changeFolderResult = true;
+    QList<Start> starts;
+    bool startResult = true;
+    QList<QImage> printed;
+    bool printResult = true;
+
+    void answer(Answer a) { answers.enqueue(a); }
+    void chooseFile(const QString& path, int filterIndex = 1) {
+        fileResults.enqueue(FileResult{false, path, filterIndex});
+    }
+    void cancelFile(int filterIndex = 1) { fileResults.enqueue(FileResult{true, {}, filterIndex}); }
+    // The texts of the message boxes shown so far.
+    QStringList texts() const;
+
+    Answer messageBox(const QString& text, const QString& title, Buttons buttons, Icon icon,
+                      Answer defaultButton) override;
+    FileResult fileDialog(const FileRequest& request) override;
+    void showModal(QDialog& dialog) override;
+    void beep() override { ++beeps; }
+    double secondsSinceMidnight() override { return clock; }
+    bool changeFolder(const QString& folder) override;
+    bool startProgram(const QString& program, const QStringList& arguments,
+                      const QString& folder) override;
+    bool print(const QImage& image) override;
+};
+
+}  // namespace vornel
