@@ -2,6 +2,7 @@
 
 #include "app/Impostazioni.h"
 #include "editor/ListaPorte.h"
+#include "levels/FileRecenti.h"
 #include "levels/RaccoltaLivelli.h"
 
 #include <QString>
@@ -32,7 +33,7 @@ struct AreaCopiata {
 struct Stato {
     RaccoltaLivelli raccolta;
     Impostazioni impostazioni;
-    QString FileLivelli2, FileLivelli3;
+    FileRecenti recenti;  // entries 2 and 3 are FileLivelli2 and FileLivelli3
     QString CartellaProgramma;  // ends with the folder separator
     QString CartellaSupaplex;
     QString LivelloIniziale = QStringLiteral("000");  // "Basta!" once start-up is done

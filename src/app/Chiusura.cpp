@@ -1,0 +1,49 @@
+// The close sequence of the main window.
+#include "app/Configurazione.h"
+#include "editor/frmVornel.h"
+#include "levels/Illegale.h"
+
+namespace vornel {
+
+void frmVornel::mnuEsciItem_Click() { sequenzaChiusura(); }
+
+bool frmVornel::sequenzaChiusura() {
+    RaccoltaLivelli& r = stato.raccolta;
+    QString a;
+    const bool segnalato = Illegale(a);
+    if (segnalato &&
+        piattaforma.messageBox(domandaLivello(a, DomandaChiusura), QStringLiteral("Attenzione!"),
+                               Platform::Buttons::YesNo, Platform::Icon::Question,
+                               Platform::Answer::No) != Platform::Answer::Yes)
+        return false;
+
+    Configurazione c;
+    c.impostazioni = stato.impostazioni;
+    c.FileLivelli = r.FileLivelli;
+    c.FileLivelli2 = stato.recenti.voci[1];
+    c.FileLivelli3 = stato.recenti.voci[2];
+    c.FormX = x() * 15;
+    c.FormY = y() * 15;
+    QString errore;
+    const bool scritto = scriviConfigurazione(stato.CartellaProgramma, c, r.LivelloCorrente, errore);
+    if (!scritto &&
+        piattaforma.messageBox(MessaggioCreazioneConfigurazione + QStringLiteral("\r\r") + errore +
+                                   QStringLiteral("\r\r\rUscire Ugualmente da Vornel?"),
+                               QStringLiteral("Errore!"), Platform::Buttons::YesNo,
+                               Platform::Icon::Critical, Platform::Answer::Yes) != Platform::Answer::Yes)
+        return false;
+
+    if (r.Modificato) {
+        if (!ChiediSalvataggio(VarianteSalvataggio::Chiusura)) return false;
+    } else if (!segnalato && scritto &&
+               piattaforma.messageBox(QStringLiteral("Uscire da Vornel?"), QStringLiteral("Attenzione!"),
+                                      Platform::Buttons::OkCancel, Platform::Icon::Question,
+                                      Platform::Answer::Cancel) != Platform::Answer::Ok) {
+        return false;
+    }
+    terminato = true;
+    fineProgramma();
+    return true;
+}
+
+}  // namespace vornel

@@ -1,0 +1,55 @@
+#include "app/Main.h"
+
+#include "app/Configurazione.h"
+#include "editor/frmVornel.h"
+
+namespace vornel {
+
+namespace {
+
+void errore(Platform& p, const QString& testo, Platform::Icon icona) {
+    p.messageBox(testo, QStringLiteral("Errore!"), Platform::Buttons::Ok, icona, Platform::Answer::Ok);
+}
+
+}  // namespace
+
+std::unique_ptr<frmVornel> Main(Stato& stato, Platform& piattaforma, const QString& cartellaProgramma,
+                                QWidget* schermataAvvio) {
+    if (schermataAvvio) schermataAvvio->show();
+    stato.CartellaProgramma = cartellaProgramma;
+    if (!stato.CartellaProgramma.endsWith(QLatin1Char('/'))) stato.CartellaProgramma += QLatin1Char('/');
+
+    Configurazione c;
+    c.impostazioni = stato.impostazioni;
+    const LetturaConfigurazione lettura = leggiConfigurazione(stato.CartellaProgramma, c);
+    if (!lettura.levels1Corrotto.isEmpty())
+        errore(piattaforma, QStringLiteral("File ") + lettura.levels1Corrotto + QStringLiteral(" Corrotto."),
+               Platform::Icon::Exclamation);
+    switch (lettura.esito) {
+    case LetturaConfigurazione::Esito::Corrotto:
+        errore(piattaforma, MessaggioConfigurazioneCorrotta, Platform::Icon::Critical);
+        return nullptr;
+    case LetturaConfigurazione::Esito::ErroreCreazione:
+        errore(piattaforma, MessaggioCreazioneConfigurazione + QStringLiteral("\r\r") + lettura.errore,
+               Platform::Icon::Critical);
+        return nullptr;
+    case LetturaConfigurazione::Esito::Letto:
+    case LetturaConfigurazione::Esito::Predefinito:
+        break;
+    }
+    stato.impostazioni = c.impostazioni;
+    stato.CartellaSupaplex = cartellaDi(c.impostazioni.PercorsoSupaplex);
+    stato.raccolta.FileLivelli = c.FileLivelli;
+    stato.recenti.voci = {c.FileLivelli, c.FileLivelli2, c.FileLivelli3};
+    stato.LivelloIniziale = c.LivelloIniziale;
+    stato.FormX = qRound(c.FormX);
+    stato.FormY = qRound(c.FormY);
+
+    auto finestra = std::make_unique<frmVornel>(stato, piattaforma);
+    finestra->schermataAvvio = schermataAvvio;
+    finestra->move(stato.FormX / 15, stato.FormY / 15);
+    finestra->show();
+    return finestra;
+}
+
+}  // namespace vornel

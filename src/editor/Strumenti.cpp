@@ -1,0 +1,144 @@
+// The tools: palette objects, select and paste, the level list's tool keys, the command toolbar.
+#include "editor/Mappa.h"
+#include "editor/PulsanteChiave.h"
+#include "editor/Risorse.h"
+#include "editor/TabellaOggetti.h"
+#include "editor/frmVornel.h"
+
+#include <QComboBox>
+
+namespace vornel {
+
+namespace {
+
+const QString Seleziona = QStringLiteral("Seleziona");
+const QString Incolla = QStringLiteral("Incolla");
+
+bool eStrumentoArea(const QString& chiave) { return chiave == Seleziona || chiave == Incolla; }
+
+}  // namespace
+
+void frmVornel::rilasciaStrumento() {
+    if (eTastoPalette(stato.Strumento)) pulsantePalette(stato.Strumento)->premi(false);
+    else if (eStrumentoArea(stato.Strumento)) pulsanteComando(stato.Strumento)->premi(false);
+}
+
+void frmVornel::premiStrumento() {
+    if (eTastoPalette(stato.Strumento)) pulsantePalette(stato.Strumento)->premi(true);
+    else if (eStrumentoArea(stato.Strumento)) pulsanteComando(stato.Strumento)->premi(true);
+}
+
+void frmVornel::scegliPuntatorePalette(const QString& chiave) {
+    iconaPuntatore = risorse::puntatore(pulsantePalette(chiave)->immagine());
+    stato.Puntatore = 99;
+}
+
+void frmVornel::tlbSimboli_ButtonClick(const QString& chiave) {
+    cboLevel->setFocus();
+    if (stato.raccolta.LivelloCorrente < 0) return;
+    Area& a = stato.area;
+    if (a.ModoArea > 0) {
+        a.ModoArea = 0;
+        stato.Puntatore = 0;
+        Disegna();
+    }
+    if (eTastoPalette(stato.Strumento)) {
+        pulsantePalette(stato.Strumento)->premi(false);
+    } else if (eStrumentoArea(stato.Strumento)) {
+        pulsanteComando(stato.Strumento)->premi(false);
+        a.ModoArea = 0;
+        Disegna();
+    }
+    stato.StrumentoPrecedente = stato.Strumento;
+    stato.Strumento = chiave;
+    if (chiave == ChiaveFreccia) {
+        stato.Strumento.clear();
+        stato.Puntatore = 0;
+        return;
+    }
+    pulsantePalette(chiave)->premi(true);
+    scegliPuntatorePalette(chiave);
+}
+
+void frmVornel::aggiornaPuntatoreArea(int fuori) {
+    stato.Puntatore = cursoreSullArea() ? 5 : fuori;
+    if (sullaMappa(stato.CursoreX, stato.CursoreY) && puntatoreMostrato != stato.Puntatore)
+        mostraPuntatore(stato.Puntatore);
+}
+
+void frmVornel::mnuSelezionaItem_Click() {
+    if (stato.raccolta.LivelloCorrente < 0) return;
+    stato.area.ModoArea = ModoSelezione;
+    Disegna();
+    aggiornaPuntatoreArea(2);
+    rilasciaStrumento();
+    stato.StrumentoPrecedente = stato.Strumento;
+    stato.Strumento = Seleziona;
+    premiStrumento();
+}
+
+void frmVornel::mnuIncollaItem_Click() {
+    if (stato.raccolta.LivelloCorrente < 0 || stato.copia.LarghezzaCopia < 1) return;
+    Area& a = stato.area;
+    if (a.AreaX1 < 0) a.AreaX1 = 0;
+    if (a.AreaY1 < 0) a.AreaY1 = 0;
+    a.AreaX2 = a.AreaX1 + stato.copia.LarghezzaCopia - 1;
+    a.AreaY2 = a.AreaY1 + stato.copia.AltezzaCopia - 1;
+    a.ModoArea = ModoAnteprima;
+    Disegna();
+    aggiornaPuntatoreArea(12);
+    rilasciaStrumento();
+    stato.StrumentoPrecedente = stato.Strumento;
+    stato.Strumento = Incolla;
+    premiStrumento();
+}
+
+void frmVornel::cboLevel_KeyPress(int carattere) {
+    if (stato.raccolta.LivelloCorrente < 0) return;
+    const QChar tasto = QChar(carattere).toUpper();
+    if (tasto == u'P') {
+        const QString precedente = stato.StrumentoPrecedente;
+        if (precedente.isEmpty()) return;
+        const bool daArea = eStrumentoArea(stato.Strumento);
+        rilasciaStrumento();
+        if (daArea && !eStrumentoArea(precedente)) {
+            stato.area.ModoArea = 0;
+            Disegna();
+        }
+        if (eTastoPalette(precedente)) {
+            std::swap(stato.Strumento, stato.StrumentoPrecedente);
+            premiStrumento();
+            scegliPuntatorePalette(stato.Strumento);
+        } else if (precedente == Seleziona) {
+            mnuSelezionaItem_Click();
+        } else {
+            mnuIncollaItem_Click();
+        }
+        cboLevel->setFocus();
+    } else if (tasto == u'+' || tasto == u'-') {
+        if (!eTastoPalette(stato.Strumento)) return;
+        pulsantePalette(stato.Strumento)->premi(false);
+        stato.StrumentoPrecedente = stato.Strumento;
+        stato.Strumento = tastoVicino(stato.Strumento, tasto == u'+' ? 1 : -1);
+        premiStrumento();
+        scegliPuntatorePalette(stato.Strumento);
+        cboLevel->setFocus();
+    }
+    mostraPuntatore(0);
+    mostraPuntatore(stato.Puntatore);
+}
+
+void frmVornel::tlbComandi_ButtonClick(const QString& chiave) {
+    static const QMap<QString, void (frmVornel::*)()> comandiDisponibili = {
+        {QStringLiteral("Apri"), &frmVornel::mnuApriItem_Click},
+        {QStringLiteral("Salva"), &frmVornel::mnuSalvaItem_Click},
+        {QStringLiteral("Annulla"), &frmVornel::mnuAnnullaItem_Click},
+        {QStringLiteral("Seleziona"), &frmVornel::mnuSelezionaItem_Click},
+        {QStringLiteral("Incolla"), &frmVornel::mnuIncollaItem_Click},
+        {QStringLiteral("Esci"), &frmVornel::mnuEsciItem_Click},
+    };
+    if (const auto comando = comandiDisponibili.value(chiave)) (this->*comando)();
+    cboLevel->setFocus();
+}
+
+}  // namespace vornel

@@ -1,0 +1,176 @@
+#pragma once
+
+#include "app/Stato.h"
+#include "platform/Platform.h"
+
+#include <QCursor>
+#include <QMainWindow>
+#include <QMap>
+
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace vornel {
+
+class Mappa;
+class PulsanteChiave;
+
+// The main window. Its handlers live in one file per subsystem: the level switch and undo in
+// levels/CambioLivello.cpp, the file commands in levels/ComandiFile.cpp, the close sequence in
+// app/Chiusura.cpp, drawing in editor/Disegno.cpp, the mouse and painting in editor/Mouse.cpp,
+// the panel in editor/Pannello.cpp, the status line in editor/RigaStato.cpp, the tools and
+// toolbars in editor/Strumenti.cpp.
+class frmVornel : public QMainWindow {
+    Q_OBJECT
+public:
+    frmVornel(Stato& stato, Platform& piattaforma, QWidget* parent = nullptr);
+    ~frmVornel() override;
+
+    // Public operations.
+    void Disegna();
+    void InserisciSimbolo();
+    bool Illegale(QString& a) const;
+
+    // Start-up and activation.
+    void Form_Activate();
+    bool primaAttivazioneFatta() const { return stato.LivelloIniziale == FineAvvio; }
+
+    // Commands (menu items; the command toolbar dispatches to these).
+    void mnuApriItem_Click();
+    void mnuSalvaItem_Click();
+    void mnuEsportaItem_Click();
+    void mnuNuovoTuttiItem_Click();
+    void mnuDefaultItem_Click();
+    void mnuUltimoItem_Click() { comandoRecente(1); }
+    void mnuPenultimoItem_Click() { comandoRecente(2); }
+    void mnuTerzultimoItem_Click() { comandoRecente(3); }
+    void mnuEsciItem_Click();
+    void mnuAnnullaItem_Click();
+    void mnuSelezionaItem_Click();
+    void mnuIncollaItem_Click();
+
+    // Controls' events.
+    void cboLevel_Click();
+    void cboLevel_KeyPress(int carattere);
+    void chkGravita_Click();
+    void txtInfotroniNec_LostFocus();
+    void cmdFinto_Click();
+    void tlbComandi_ButtonClick(const QString& chiave);
+    void tlbSimboli_ButtonClick(const QString& chiave);
+    void Form_MouseDown(int pulsante);
+    void Form_MouseMove(int pulsanti, int x, int y);
+    void Form_MouseUp();
+    void controlli_MouseMove();
+
+    // The close sequence; true when the program ends.
+    bool sequenzaChiusura();
+
+    // Lookups for the window's parts.
+    QAction* voceMenu(const QString& nome) const;
+    PulsanteChiave* pulsanteComando(const QString& chiave) const;
+    PulsanteChiave* pulsantePalette(const QString& chiave) const;
+    const QImage& immagineMappa() const;
+    int puntatoreFinestra() const { return puntatoreMostrato; }
+    QString filtroDialogo() const { return filtroCorrente; }
+    int indiceFiltroDialogo() const { return indiceFiltro; }
+
+    // Called when the close sequence ends the program (the default quits the application).
+    std::function<void()> fineProgramma;
+    bool terminato = false;
+    QWidget* schermataAvvio = nullptr;  // hidden at the first activation
+
+    // Controls (names of the window's design).
+    QComboBox* cboLevel = nullptr;
+    QCheckBox* chkGravita = nullptr;
+    QLineEdit* txtInfotroniNec = nullptr;
+    QLabel* lblGPorte = nullptr;
+    QLabel* lblInfotroniTOT = nullptr;
+    QLabel* lblXY = nullptr;
+    QLabel* lblOggetto = nullptr;
+    QLabel* lblDistruttibile = nullptr;
+    QLabel* lblMangiabile = nullptr;
+    QLabel* lblPesante = nullptr;
+    QLabel* lblSpostabile = nullptr;
+    QFrame* fraMenu = nullptr;
+    QPushButton* cmdFinto = nullptr;
+    Mappa* mappa = nullptr;
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* oggetto, QEvent* e) override;
+
+private:
+    // Construction.
+    void costruisciMenu();
+    void costruisciPannello(QWidget* area);
+    void costruisciRigaStato(QWidget* area);
+    void costruisciComandi(QWidget* area);
+    void costruisciPalette(QWidget* pannello);
+    QAction* aggiungiVoce(QMenu* menu, const char* nome, const QString& testo,
+                          const QKeySequence& tasto, bool abilitata,
+                          void (frmVornel::*comando)() = nullptr);
+
+    // Level switch and undo.
+    void PuntoAnnulla();
+    bool chiediLivello(const QString& riga);  // the level check's question; false on No
+    void abilitaAnnulla(bool attivo);
+    void abilitaSalva(bool attivo);
+    void abilitaComandiRaccolta();
+    void scriviVoceLista(int indice);
+    void selezionaLivello(int indice);
+    void riempiLista();
+
+    // Files.
+    void CaricaLivelli();
+    bool SalvaLivelli();
+    enum class VarianteSalvataggio { Informazione, Chiusura, Gioco };
+    bool ChiediSalvataggio(VarianteSalvataggio variante);
+    bool esporta();  // the export command; true when the file was written
+    void comandoRecente(int voce);
+    void mostraRecenti();
+    void ripristinaFiltro();
+    void impostaDidascalia(const QString& testo) { setWindowTitle(testo); }
+    QString messaggioErrore(const QString& testo, const QString& errore) const;
+
+    // Drawing.
+    void DisegnaArea();
+    void DisegnaMurphy();
+
+    // Painting, panel, status line.
+    void AggiornaPannello();
+    void DescriviOggetto();
+    void pulisciRigaStato();
+    void impostaLuci(int luci);
+    void mostraPuntatore(int puntatore);
+
+    // Tools.
+    void rilasciaStrumento();
+    void premiStrumento();
+    void scegliPuntatorePalette(const QString& chiave);
+    bool cursoreSullArea() const;
+    void aggiornaPuntatoreArea(int fuori);
+
+    Stato& stato;
+    Platform& piattaforma;
+    QMap<QString, QAction*> voci;
+    QMap<QString, PulsanteChiave*> comandi;
+    QMap<QString, PulsanteChiave*> palette;
+    QList<QWidget*> controlliRigaStato;  // the controls whose mouse move clears the status line
+    QString filtroCorrente;
+    int indiceFiltro = 2;
+    int puntatoreMostrato = 0;
+    QCursor iconaPuntatore;  // the chosen palette object's pointer
+};
+
+}  // namespace vornel

@@ -1,0 +1,257 @@
+// The file commands of the main window: loading, saving, export, the new and original
+// collections, the recent files, and the save-changes question.
+#include "editor/PulsanteChiave.h"
+#include "editor/frmVornel.h"
+#include "levels/FileLivelli.h"
+#include "levels/NomeLecito.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QSignalBlocker>
+
+namespace vornel {
+
+namespace {
+
+const QString TitoloSenzaNome = QStringLiteral("Vornel - Senza Nome");
+const QString FiltroLivelli =
+    QStringLiteral("Livelli di Supaplex|LEVELS.DAT|Livelli Aggiuntivi di SPFix|LEVELS.D??");
+
+// Shows a toolbar button pressed for as long as it lives.
+class PulsantePremuto {
+public:
+    explicit PulsantePremuto(PulsanteChiave* p) : pulsante(p) { pulsante->premi(true); }
+    ~PulsantePremuto() { pulsante->premi(false); }
+    PulsantePremuto(const PulsantePremuto&) = delete;
+    PulsantePremuto& operator=(const PulsantePremuto&) = delete;
+
+private:
+    PulsanteChiave* pulsante;
+};
+
+}  // namespace
+
+QString frmVornel::messaggioErrore(const QString& testo, const QString& errore) const {
+    return testo + QStringLiteral("\r\r") + errore;
+}
+
+void frmVornel::ripristinaFiltro() {
+    filtroCorrente = FiltroLivelli;
+    indiceFiltro = 2;
+}
+
+void frmVornel::riempiLista() {
+    const QSignalBlocker blocco(cboLevel);
+    cboLevel->clear();
+    for (int i = 0; i < NumeroLivelli; ++i)
+        cboLevel->addItem(QString::fromLatin1(VoceLivello(stato.raccolta.Livelli[i], i)));
+    cboLevel->setCurrentIndex(-1);
+}
+
+void frmVornel::mostraRecenti() {
+    const char* nomi[] = {"mnuUltimoItem", "mnuPenultimoItem", "mnuTerzultimoItem"};
+    for (int v = 1; v <= 3; ++v) {
+        QAction* voce = voceMenu(QString::fromLatin1(nomi[v - 1]));
+        voce->setText(testoVoce(stato.recenti, v));
+        voce->setVisible(!stato.recenti.voci[v - 1].isEmpty());
+    }
+    voceMenu(QStringLiteral("mnuSeparatore02"))->setVisible(!stato.recenti.voci[0].isEmpty());
+}
+
+void frmVornel::CaricaLivelli() {
+    RaccoltaLivelli& r = stato.raccolta;
+    const int ricordato = stato.Puntatore;
+    stato.Puntatore = 13;
+    mostraPuntatore(13);
+    const LetturaLivelli letti = leggiFileLivelli(r.FileLivelli);
+    if (letti.esito != LetturaLivelli::Esito::Ok) {
+        if (letti.esito == LetturaLivelli::Esito::LunghezzaErrata)
+            piattaforma.messageBox(QStringLiteral("File ") + r.FileLivelli + QStringLiteral(" Corrotto."),
+                                   QStringLiteral("Attenzione!"), Platform::Buttons::Ok,
+                                   Platform::Icon::Exclamation, Platform::Answer::Ok);
+        else
+            piattaforma.messageBox(
+                messaggioErrore(QStringLiteral("Impossibile Aprire il File ") + r.FileLivelli +
+                                    QLatin1Char(':'),
+                                letti.errore),
+                QStringLiteral("Errore!"), Platform::Buttons::Ok, Platform::Icon::Critical,
+                Platform::Answer::Ok);
+        r.FileLivelli = FileNonCaricato;
+        stato.Puntatore = ricordato;
+        return;
+    }
+    r.Livelli = letti.livelli;
+    riempiLista();
+    abilitaSalva(false);
+    abilitaAnnulla(false);
+    abilitaComandiRaccolta();
+    r.Modificato = false;
+    r.LivelloAnnulla = NessunaCopiaAnnulla;
+    selezionaLivello(r.LivelloCorrente);
+    impostaDidascalia(QStringLiteral("Vornel - ") + r.FileLivelli);
+    stato.Puntatore = ricordato;
+}
+
+bool frmVornel::SalvaLivelli() {
+    RaccoltaLivelli& r = stato.raccolta;
+    const ScritturaLivelli esito = scriviFileLivelli(r.FileLivelli, r.Livelli);
+    if (!esito.ok) {
+        piattaforma.messageBox(
+            messaggioErrore(QStringLiteral("Errore nella Creazione del File ") + esito.fileFallito +
+                                QLatin1Char(':'),
+                            esito.errore),
+            QStringLiteral("Errore!"), Platform::Buttons::Ok, Platform::Icon::Critical,
+            Platform::Answer::Ok);
+        return false;
+    }
+    r.Modificato = false;
+    abilitaSalva(false);
+    AggiornaRecenti(stato.recenti, r.FileLivelli);
+    mostraRecenti();
+    return true;
+}
+
+bool frmVornel::ChiediSalvataggio(VarianteSalvataggio variante) {
+    const auto icona = variante == VarianteSalvataggio::Informazione ? Platform::Icon::Information
+                                                                     : Platform::Icon::Question;
+    const auto predefinito =
+        variante == VarianteSalvataggio::Gioco ? Platform::Answer::No : Platform::Answer::Yes;
+    const auto risposta = piattaforma.messageBox(
+        QStringLiteral("Alcuni Livelli Sono Stati Modificati.\rSalvare le Modifiche?"),
+        QStringLiteral("Attenzione!"), Platform::Buttons::YesNoCancel, icona, predefinito);
+    if (risposta == Platform::Answer::No) return true;
+    if (risposta != Platform::Answer::Yes) return false;
+    if (windowTitle() == TitoloSenzaNome) return esporta();
+    if (eCopiaSicurezza(stato.raccolta.FileLivelli, stato.CartellaProgramma)) {
+        piattaforma.messageBox(
+            QStringLiteral("Impossibile Sovrascrivere la Copia di Sicurezza dei Livelli Originali."),
+            QStringLiteral("Attenzione!"), Platform::Buttons::Ok, Platform::Icon::Critical,
+            Platform::Answer::Ok);
+        return false;
+    }
+    return SalvaLivelli();
+}
+
+void frmVornel::mnuApriItem_Click() {
+    RaccoltaLivelli& r = stato.raccolta;
+    const PulsantePremuto premuto(pulsanteComando(QStringLiteral("Apri")));
+    if (r.Modificato && !ChiediSalvataggio(VarianteSalvataggio::Informazione)) return;
+    Platform::FileRequest richiesta;
+    richiesta.title = QStringLiteral("Vornel - Apri un File di Livelli");
+    richiesta.fileName = r.FileLivelli.isEmpty() ? stato.CartellaProgramma + QStringLiteral("LEVELS.DAT")
+                                                 : r.FileLivelli;
+    if (stato.impostazioni.EstensioniSPFix) {
+        richiesta.filter = filtroCorrente;
+        richiesta.filterIndex = indiceFiltro;
+    } else {
+        richiesta.filter = QStringLiteral("Livelli di Supaplex|LEVELS.DAT");
+        richiesta.filterIndex = 1;
+    }
+    richiesta.mustExist = true;
+    const Platform::FileResult scelta = piattaforma.fileDialog(richiesta);
+    ripristinaFiltro();
+    if (scelta.cancelled) return;
+    const Nome nome = NomeLecito(scelta.path);
+    if (!nome.lecito) {
+        piattaforma.messageBox(QStringLiteral("Nome File NON Lecito."), QStringLiteral("Attenzione!"),
+                               Platform::Buttons::Ok, Platform::Icon::Critical, Platform::Answer::Ok);
+        return;
+    }
+    const QString prima = r.FileLivelli;
+    r.FileLivelli = nome.percorso;
+    CaricaLivelli();
+    if (r.FileLivelli == FileNonCaricato) {
+        r.FileLivelli = prima;
+        return;
+    }
+    AggiornaRecenti(stato.recenti, r.FileLivelli);
+    mostraRecenti();
+}
+
+void frmVornel::mnuSalvaItem_Click() {
+    if (windowTitle() == TitoloSenzaNome) esporta();
+    else SalvaLivelli();
+}
+
+void frmVornel::mnuEsportaItem_Click() { esporta(); }
+
+bool frmVornel::esporta() {
+    RaccoltaLivelli& r = stato.raccolta;
+    if (!chiediLivello(DomandaEsportazione)) return false;
+    Platform::FileRequest richiesta;
+    richiesta.save = true;
+    richiesta.title = QStringLiteral("Vornel - Esporta Tutti i Livelli");
+    richiesta.fileName = r.FileLivelli.isEmpty() ? stato.CartellaProgramma + QStringLiteral("LEVELS.D??")
+                                                 : r.FileLivelli;
+    richiesta.filter = filtroCorrente;
+    richiesta.filterIndex = indiceFiltro;
+    richiesta.confirmOverwrite = true;
+    const Platform::FileResult scelta = piattaforma.fileDialog(richiesta);
+    indiceFiltro = scelta.filterIndex;
+    if (scelta.cancelled) return false;
+    const Nome nome = NomeLecito(scelta.path);
+    if (!nome.lecito || eCopiaSicurezza(scelta.path, stato.CartellaProgramma)) {
+        piattaforma.messageBox(QStringLiteral("Nome File NON Lecito."), QStringLiteral("Attenzione!"),
+                               Platform::Buttons::Ok, Platform::Icon::Critical, Platform::Answer::Ok);
+        return false;
+    }
+    const QString prima = r.FileLivelli;
+    r.FileLivelli = nome.percorso;
+    if (!SalvaLivelli()) {
+        r.FileLivelli = prima;
+        return false;
+    }
+    impostaDidascalia(QStringLiteral("Vornel - ") + r.FileLivelli);
+    return true;
+}
+
+void frmVornel::mnuNuovoTuttiItem_Click() {
+    RaccoltaLivelli& r = stato.raccolta;
+    if (!r.FileLivelli.isEmpty() &&
+        piattaforma.messageBox(QStringLiteral("Svuotare TUTTI i Livelli?"), QStringLiteral("Attenzione!"),
+                               Platform::Buttons::OkCancel, Platform::Icon::Critical,
+                               Platform::Answer::Cancel) != Platform::Answer::Ok)
+        return;
+    if (r.Modificato && !ChiediSalvataggio(VarianteSalvataggio::Informazione)) return;
+    r.LivelloAnnulla = NessunaCopiaAnnulla;
+    abilitaAnnulla(false);
+    abilitaSalva(false);
+    abilitaComandiRaccolta();
+    r.Modificato = false;
+    r.Livelli.fill(LivelloVuoto());
+    riempiLista();
+    r.LivelloCorrente = 0;
+    impostaDidascalia(TitoloSenzaNome);
+    selezionaLivello(0);
+}
+
+void frmVornel::mnuDefaultItem_Click() {
+    RaccoltaLivelli& r = stato.raccolta;
+    if (r.Modificato && !ChiediSalvataggio(VarianteSalvataggio::Informazione)) return;
+    const QString prima = r.FileLivelli;
+    r.FileLivelli = stato.CartellaProgramma + QStringLiteral("LEVELS.DAT");
+    CaricaLivelli();
+    if (r.FileLivelli == FileNonCaricato) {
+        r.FileLivelli = prima;
+        return;
+    }
+    AggiornaRecenti(stato.recenti, r.FileLivelli);
+    mostraRecenti();
+}
+
+void frmVornel::comandoRecente(int voce) {
+    RaccoltaLivelli& r = stato.raccolta;
+    if (r.Modificato && !ChiediSalvataggio(VarianteSalvataggio::Informazione)) return;
+    const QString prima = r.FileLivelli;
+    if (voce > 1) r.FileLivelli = stato.recenti.voci[voce - 1];
+    CaricaLivelli();
+    if (r.FileLivelli == FileNonCaricato) {
+        r.FileLivelli = prima;
+        recenteFallito(stato.recenti, voce);
+    } else {
+        recenteCaricato(stato.recenti, voce, r.FileLivelli);
+    }
+    mostraRecenti();
+}
+
+}  // namespace vornel

@@ -1,0 +1,173 @@
+#include "Banco.h"
+#include "editor/PulsanteChiave.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QTest>
+
+using namespace vornel;
+
+class TestAvvio : public QObject {
+    Q_OBJECT
+private slots:
+    void senzaConfigurazioneScriveIlFilePredefinito() {
+        Banco b;
+        frmVornel* f = b.avvia();
+        QVERIFY(f);
+        QFile ini(b.percorso(QStringLiteral("Vornel.ini")));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QCOMPARE(ini.readAll(), QByteArray("[Vornel]\r\nSupaplex=\r\nLevels1=\r\nLevels2=\r\nLevels3=\r\n"
+                                           "Opzioni=SSSNNNNA00\r\nPennello=001x01\r\nFormX=30\r\n"
+                                           "FormY=405\r\n#=000\r\n"));
+        QCOMPARE(f->cboLevel->count(), 0);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Vornel"));
+        QVERIFY(!f->voceMenu("mnuUltimoItem")->isVisible());
+        QVERIFY(b.piattaforma.messages.isEmpty());
+        QCOMPARE(b.stato.LivelloIniziale, FineAvvio);
+        QCOMPARE(b.stato.Puntatore, 0);
+    }
+
+    void statoDeiMenuAllAvvio() {
+        Banco b;
+        frmVornel* f = b.avvia();
+        QVERIFY(f);
+        const QStringList abilitate = {"mnuNuovoTuttiItem", "mnuDefaultItem", "mnuApriItem", "mnuEsciItem",
+                                       "mnuDemoItem", "mnuOpzioniItem", "mnuInfoItem"};
+        const QStringList disabilitate = {
+            "mnuNuovoSingoloItem", "mnuSalvaItem", "mnuEsportaItem", "mnuImportaItem", "mnuStampaItem",
+            "mnuAnnullaItem", "mnuSelezionaItem", "mnuCopiaItem", "mnuIncollaItem", "mnuCambiaItem",
+            "mnuRuotaItem", "mnuTrovaItem", "mnuNomeItem", "mnuRiordinaItem", "mnuSupaItem",
+            "mnuAiutoItem", "mnuCercaAiutoItem"};
+        for (const QString& n : abilitate) QVERIFY2(f->voceMenu(n)->isEnabled(), qPrintable(n));
+        for (const QString& n : disabilitate) QVERIFY2(!f->voceMenu(n)->isEnabled(), qPrintable(n));
+        QCOMPARE(f->voceMenu("mnuApriItem")->text(), QStringLiteral("&Apri un File di Livelli..."));
+        QCOMPARE(f->voceMenu("mnuApriItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
+        QCOMPARE(f->voceMenu("mnuInfoItem")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
+        QCOMPARE(f->voceMenu("mnuSupaItem")->shortcut(), QKeySequence(Qt::Key_F5));
+        const QStringList comandiAbilitati = {"Apri", "Opzioni", "Info", "Esci"};
+        for (const QString& k : {"Nuovo", "Apri", "Salva", "Annulla", "Seleziona", "Copia", "Incolla", "Cambia",
+                                 "Ruota", "Nome", "Supa!", "Opzioni", "Aiuto", "Info", "Esci"})
+            QCOMPARE(f->pulsanteComando(k)->isEnabled(), comandiAbilitati.contains(k));
+        QVERIFY(!f->chkGravita->isEnabled());
+        QVERIFY(!f->fraMenu->isHidden());
+    }
+
+    void livelloIniziale_data() {
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<int>("selezionato");
+        QTest::newRow("005") << "005" << 4;
+        QTest::newRow("111") << "111" << 110;
+        QTest::newRow("001") << "001" << 0;
+        QTest::newRow("000") << "000" << -1;
+        QTest::newRow("112") << "112" << -1;
+        QTest::newRow("abc") << "abc" << -1;
+    }
+    void livelloIniziale() {
+        QFETCH(QString, numero);
+        QFETCH(int, selezionato);
+        Banco b;
+        const QString file = b.scriviLivelli(QStringLiteral("LEVELS.DAT"), Banco::livelliDiProva());
+        b.scriviIniCon(file, numero);
+        frmVornel* f = b.avvia();
+        QVERIFY(f);
+        QCOMPARE(f->cboLevel->count(), 111);
+        QCOMPARE(f->cboLevel->itemText(0).left(3), QStringLiteral("001"));
+        QCOMPARE(f->cboLevel->itemText(110).left(3), QStringLiteral("111"));
+        QCOMPARE(f->cboLevel->font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(f->cboLevel->currentIndex(), selezionato);
+        QCOMPARE(b.stato.raccolta.LivelloCorrente, selezionato);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Vornel - ") + file);
+        QVERIFY(f->voceMenu("mnuEsportaItem")->isEnabled());
+        QCOMPARE(f->voceMenu("mnuSelezionaItem")->isEnabled(), selezionato >= 0);
+        QCOMPARE(f->chkGravita->isEnabled(), selezionato >= 0);
+        QVERIFY(f->voceMenu("mnuUltimoItem")->isVisible());
+        QCOMPARE(f->voceMenu("mnuUltimoItem")->text(), QStringLiteral("&1 ") + file);
+    }
+
+    // The recent entries come from the values that survive the probes.
+    void vociRecentiAllAvvio_data() {
+        QTest::addColumn<bool>("primo");
+        QTest::addColumn<bool>("secondo");
+        QTest::addColumn<bool>("terzo");
+        QTest::newRow("tutti") << true << true << true;
+        QTest::newRow("solo il secondo") << false << true << false;
+        QTest::newRow("primo e terzo") << true << false << true;
+        QTest::newRow("nessuno") << false << false << false;
+    }
+    void vociRecentiAllAvvio() {
+        QFETCH(bool, primo);
+        QFETCH(bool, secondo);
+        QFETCH(bool, terzo);
+        Banco b;
+        const auto livelli = Banco::livelliDiProva();
+        const QString a = primo ? b.scriviLivelli("LEVELS.DAT", livelli) : QString();
+        const QString c = secondo ? b.scriviLivelli("LEVELS.D01", livelli) : QString();
+        const QString d = terzo ? b.scriviLivelli("LEVELS.D02", livelli) : QString();
+        b.scriviIni({"[Vornel]", "Supaplex=", "Levels1=" + a, "Levels2=" + c, "Levels3=" + d,
+                     "Opzioni=SSSNNNNA00", "Pennello=001x01", "FormX=30", "FormY=405", "#=000"});
+        frmVornel* f = b.avvia();
+        QVERIFY(f);
+        QCOMPARE(f->voceMenu("mnuUltimoItem")->isVisible(), primo);
+        QCOMPARE(f->voceMenu("mnuSeparatore02")->isVisible(), primo);
+        QCOMPARE(f->voceMenu("mnuPenultimoItem")->isVisible(), secondo);
+        QCOMPARE(f->voceMenu("mnuTerzultimoItem")->isVisible(), terzo);
+        QCOMPARE(f->voceMenu("mnuUltimoItem")->text(), "&1 " + a);
+        QCOMPARE(f->voceMenu("mnuPenultimoItem")->text(), "&2 " + c);
+        QCOMPARE(f->voceMenu("mnuTerzultimoItem")->text(), "&3 " + d);
+    }
+
+    void levels1CorrottoVieneSegnalatoEScartato() {
+        Banco b;
+        QFile corto(b.percorso("LEVELS.DAT"));
+        QVERIFY(corto.open(QIODevice::WriteOnly));
+        corto.write(QByteArray(170495, '\0'));
+        corto.close();
+        b.scriviIniCon(b.percorso("LEVELS.DAT"), "001");
+        b.piattaforma.answer(Platform::Answer::Ok);
+        frmVornel* f = b.avvia();
+        QVERIFY(f);
+        QCOMPARE(b.piattaforma.texts(), QStringList{"File " + b.percorso("LEVELS.DAT") + " Corrotto."});
+        QCOMPARE(b.piattaforma.messages[0].title, QStringLiteral("Errore!"));
+        QCOMPARE(b.piattaforma.messages[0].icon, Platform::Icon::Exclamation);
+        QCOMPARE(f->cboLevel->count(), 0);
+        QVERIFY(b.stato.raccolta.FileLivelli.isEmpty());
+    }
+
+    void configurazioneCorrottaTerminaSenzaFinestra() {
+        Banco b;
+        b.scriviIni({"[vornel]"});
+        b.piattaforma.answer(Platform::Answer::Ok);
+        QVERIFY(!b.avvia());
+        QCOMPARE(b.piattaforma.texts(), QStringList{"Vornel.ini (File di Configurazione) Corrotto."});
+        QCOMPARE(b.piattaforma.messages[0].icon, Platform::Icon::Critical);
+    }
+
+    void cartellaSenzaPermessoDiCreare() {
+        Banco b;
+        // A folder in the way of the file: it can be neither opened as a file nor created.
+        QVERIFY(QDir(b.cartella.path()).mkdir("Vornel.ini"));
+        b.piattaforma.answer(Platform::Answer::Ok);
+        QVERIFY(!b.avvia());
+        QCOMPARE(b.piattaforma.messages.size(), 1);
+        QVERIFY(b.piattaforma.messages[0].text.startsWith(
+            "Impossibile Creare Vornel.ini (File di Configurazione):\r\r"));
+        QVERIFY(b.piattaforma.messages[0].text.size() > 57);
+    }
+
+    void attivazioniSuccessiveDannoSoloIlFuoco() {
+        Banco b;
+        const QString file = b.scriviLivelli("LEVELS.DAT", Banco::livelliDiProva());
+        b.scriviIniCon(file, "003");
+        frmVornel* f = b.avvia();
+        QVERIFY(f);
+        b.stato.Puntatore = 99;
+        f->Form_Activate();
+        QCOMPARE(b.stato.Puntatore, 99);
+        QCOMPARE(f->cboLevel->count(), 111);
+        QCOMPARE(f->cboLevel->currentIndex(), 2);
+    }
+};
+
+QTEST_MAIN(TestAvvio)
+#include "tst_avvio.moc"

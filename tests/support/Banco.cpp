@@ -1,0 +1,73 @@
+#include "Banco.h"
+
+#include "app/Main.h"
+#include "editor/Mappa.h"
+#include "levels/FileLivelli.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace vornel {
+
+QPoint centroCella(int x, int y) {
+    return {MargineMappaX + x * LarghezzaTessera + 6, MargineMappaY + y * AltezzaTessera + 8};
+}
+
+void Banco::scriviIni(const QStringList& righe) const {
+    QFile f(percorso(QStringLiteral("Vornel.ini")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    for (const QString& r : righe) f.write(r.toLocal8Bit() + "\r\n");
+}
+
+void Banco::scriviIniCon(const QString& levels1, const QString& livello) const {
+    scriviIni({QStringLiteral("[Vornel]"), QStringLiteral("Supaplex="), QStringLiteral("Levels1=") + levels1,
+               QStringLiteral("Levels2="), QStringLiteral("Levels3="), QStringLiteral("Opzioni=SSSNNNNA00"),
+               QStringLiteral("Pennello=001x01"), QStringLiteral("FormX=30"), QStringLiteral("FormY=405"),
+               QStringLiteral("#=") + livello});
+}
+
+QString Banco::scriviLivelli(const QString& nome, const std::array<Livello, NumeroLivelli>& livelli) const {
+    QFile f(percorso(nome));
+    if (!f.open(QIODevice::WriteOnly)) return {};
+    for (const Livello& l : livelli) f.write(l.comeBytes());
+    return percorso(nome);
+}
+
+std::array<Livello, NumeroLivelli> Banco::livelliDiProva() {
+    std::array<Livello, NumeroLivelli> livelli;
+    for (int i = 0; i < NumeroLivelli; ++i) {
+        Livello l = LivelloVuoto();
+        l.scriviCella(indiceCella(1 + i % 50, 1), 3);   // Murphy
+        l.scriviCella(indiceCella(2 + i % 50, 2), 7);   // exit
+        l.campo(offset::Titolo + 11) = static_cast<std::uint8_t>('A' + i % 26);
+        livelli[static_cast<std::size_t>(i)] = l;
+    }
+    return livelli;
+}
+
+frmVornel* Banco::avvia() {
+    finestra = Main(stato, piattaforma, cartella.path(), nullptr);
+    if (!finestra) return nullptr;
+    finestra->fineProgramma = [this] { programmaFinito = true; };
+    if (!QTest::qWaitForWindowActive(finestra.get()) || !finestra->primaAttivazioneFatta())
+        finestra->Form_Activate();
+    return finestra.get();
+}
+
+void Banco::muovi(int x, int y) { QTest::mouseMove(finestra->mappa, centroCella(x, y)); }
+
+void Banco::premi(int x, int y, Qt::MouseButton pulsante) {
+    QTest::mousePress(finestra->mappa, pulsante, Qt::NoModifier, centroCella(x, y));
+}
+
+void Banco::rilascia(int x, int y, Qt::MouseButton pulsante) {
+    QTest::mouseRelease(finestra->mappa, pulsante, Qt::NoModifier, centroCella(x, y));
+}
+
+void Banco::tratto(int x, int y, Qt::MouseButton pulsante) {
+    muovi(x, y);
+    premi(x, y, pulsante);
+    rilascia(x, y, pulsante);
+}
+
+}  // namespace vornel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ScriptedPlatform.h"
+#include "app/Stato.h"
+#include "editor/frmVornel.h"
+
+#include <QTemporaryDir>
+
+#include <array>
+#include <memory>
+
+namespace vornel {
+
+// A test bench for the whole program: a temporary program folder, the shared state, the
+// scripted platform and the main window started through Main.
+struct Banco {
+    QTemporaryDir cartella;
+    Stato stato;
+    ScriptedPlatform piattaforma;
+    std::unique_ptr<frmVornel> finestra;
+    bool programmaFinito = false;
+
+    QString percorso(const QString& nome) const { return cartella.path() + QLatin1Char('/') + nome; }
+    // Writes "Vornel.ini" from its lines (each ends with CR LF).
+    void scriviIni(const QStringList& righe) const;
+    // The default file with "Levels1=" and "#=" set.
+    void scriviIniCon(const QString& levels1, const QString& livello) const;
+    QString scriviLivelli(const QString& nome, const std::array<Livello, NumeroLivelli>& livelli) const;
+    static std::array<Livello, NumeroLivelli> livelliDiProva();  // each level distinct, with Murphy and exit
+
+    // Runs Main and the first activation; nullptr when the program ended.
+    frmVornel* avvia();
+
+    // Real mouse events on the map, at the centre of a cell.
+    void muovi(int x, int y);
+    void premi(int x, int y, Qt::MouseButton pulsante);
+    void rilascia(int x, int y, Qt::MouseButton pulsante);
+    void tratto(int x, int y, Qt::MouseButton pulsante);  // move, press, release on one cell
+};
+
+QPoint centroCella(int x, int y);
+
+}  // namespace vornel
