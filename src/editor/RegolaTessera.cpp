@@ -1,0 +1,99 @@
+#include "editor/RegolaTessera.h"
+
+#include "editor/TabellaOggetti.h"
+
+#include <algorithm>
+
+namespace vornel {
+
+namespace {
+
+constexpr int Muro = 6, Murphy = 3;
+
+bool dentroAreaCorrente(const Area& a, int x, int y) {
+    return dentroArea(x, y, a.AreaX1, a.AreaX2, a.AreaY1, a.AreaY2);
+}
+
+bool nominataConGravitaZero(const ListaPorte& porte, int indice) {
+    const int n = vociInUso(porte);
+    for (int k = 0; k < n; ++k) {
+        const int voce = porte.Porte[static_cast<std::size_t>(k)];
+        if (voce % 2 == 0 && cellaVoce(voce) == indice) return true;
+    }
+    return false;
+}
+
+// The clipboard byte previewed over (x, y), when the cell falls on the copied block.
+std::optional<int> byteAnteprima(const VistaMappa& v, int x, int y) {
+    const Area& a = v.area;
+    if (a.ModoArea != ModoAnteprima || !dentroAreaCorrente(a, x, y)) return std::nullopt;
+    const int riga = y - a.AreaY1, colonna = x - a.AreaX1;
+    const int altezza = std::min(v.copia.AltezzaCopia, int(v.copia.Copia.size()));
+    const int larghezza = std::min(v.copia.LarghezzaCopia, int(v.copia.Copia[0].size()));
+    if (riga < 0 || riga >= altezza || colonna < 0 || colonna >= larghezza) return std::nullopt;
+    return v.copia.Copia[static_cast<std::size_t>(riga)][static_cast<std::size_t>(colonna)];
+}
+
+}  // namespace
+
+bool dentroArea(int x, int y, int x1, int x2, int y1, int y2) {
+    const long long dx = ((long long)x - x1) * ((long long)x - x2);
+    const long long dy = ((long long)y - y1) * ((long long)y - y2);
+    return dx <= 0 && dy <= 0;
+}
+
+bool suBordo(int x, int y) {
+    return x == 0 || x == LarghezzaMappa - 1 || y == 0 || y == AltezzaMappa - 1;
+}
+
+int pezzoBordo(int x, int y) {
+    const bool alto = y == 0, basso = y == AltezzaMappa - 1;
+    const bool sinistra = x == 0, destra = x == LarghezzaMappa - 1;
+    if (alto) return sinistra ? 41 : destra ? 43 : 42;
+    if (basso) return destra ? 45 : sinistra ? 47 : 46;
+    if (destra) return 44;
+    if (sinistra) return 48;
+    return Muro;
+}
+
+int vociInUso(const ListaPorte& porte) { return std::clamp(porte.NumeroPorte, 0, MassimoPorte); }
+
+int passiBase(const VistaMappa& v, int x, int y) {
+    if (!sullaMappa(x, y)) return 0;
+    const std::optional<int> anteprima = byteAnteprima(v, x, y);
+    int a = anteprima ? *anteprima : v.livello.cella(x, y);
+    if (a == Muro) a = pezzoBordo(x, y);
+    if (ePortaGravita(a & ~BitGravita)) {
+        if (anteprima)
+            a = (a & BitGravita) ? (a & ~BitGravita) : a + ScartoAntigravita;
+        else if (nominataConGravitaZero(v.porte, indiceCella(x, y)))
+            a += ScartoAntigravita;
+    }
+    return a;
+}
+
+int tesseraFinale(int a, bool murphyAttivo, int modoArea, bool dentro) {
+    if (a == Murphy && murphyAttivo) a = TesseraMurphyAttivo;
+    if (modoArea > 0 && dentro) a += modoArea;
+    return a;
+}
+
+int tesseraCella(const VistaMappa& v, int x, int y, int murphyX, int murphyY) {
+    return tesseraFinale(passiBase(v, x, y), x == murphyX && y == murphyY, v.area.ModoArea,
+                         dentroAreaCorrente(v.area, x, y));
+}
+
+std::optional<QPoint> tessereMappa(const VistaMappa& v, TessereMappa& tessere) {
+    std::optional<QPoint> murphy;
+    for (int y = 0; y < AltezzaMappa; ++y)
+        for (int x = 0; x < LarghezzaMappa; ++x) {
+            const int a = passiBase(v, x, y);
+            const bool attivo = a == Murphy && !murphy;
+            if (attivo) murphy = QPoint(x, y);
+            tessere[static_cast<std::size_t>(indiceCella(x, y))] =
+                tesseraFinale(a, attivo, v.area.ModoArea, dentroAreaCorrente(v.area, x, y));
+        }
+    return murphy;
+}
+
+}  // namespace vornel

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/Stato.h"
+#include "editor/ListaPorte.h"
+#include "levels/Livello.h"
+
+#include <QPoint>
+
+#include <array>
+#include <optional>
+
+// The tile rule: which tile of the symbol strip a map cell shows.
+namespace vornel {
+
+constexpr int TesseraMurphyAttivo = 53;
+constexpr int ScartoAntigravita = 36;  // gravity port 13..16 -> antigravity tile 49..52
+constexpr int BitGravita = 0x80;       // in the clipboard: a gravity port with gravity on
+
+// What the rule reads.
+struct VistaMappa {
+    const Livello& livello;
+    const ListaPorte& porte;
+    const Area& area;
+    const AreaCopiata& copia;
+};
+
+// True when (x, y) lies between the bounds, whichever of each pair is the greater.
+bool dentroArea(int x, int y, int x1, int x2, int y1, int y2);
+
+bool suBordo(int x, int y);
+
+// The tile of a wall at (x, y): the border piece 41..48 on the level's border, 6 elsewhere.
+int pezzoBordo(int x, int y);
+
+// The port-list entries that may be consulted: NumeroPorte cut to the 10 slots.
+int vociInUso(const ListaPorte& porte);
+
+// The cell index an entry names: the entry halved, rounded down, so a vacated -1 names none.
+inline int cellaVoce(int voce) { return voce >> 1; }
+
+// Steps 1 to 3 for map cell (x, y): the preview, the border wall and the gravity ports.
+// A cell off the map shows 0.
+int passiBase(const VistaMappa& v, int x, int y);
+
+// Steps 4 and 5: the active Murphy and the area frame. Tiles above 161 come back as they are.
+int tesseraFinale(int a, bool murphyAttivo, int modoArea, bool dentro);
+
+// The whole rule for one cell, with the active Murphy at (murphyX, murphyY).
+int tesseraCella(const VistaMappa& v, int x, int y, int murphyX, int murphyY);
+
+// The tiles of all 1440 cells in record order. The active Murphy is the first cell in reading
+// order whose code after steps 1 to 3 is 3; it is returned, or nothing when no cell shows 3.
+using TessereMappa = std::array<int, NumeroCelle>;
+std::optional<QPoint> tessereMappa(const VistaMappa& v, TessereMappa& tessere);
+
+}  // namespace vornel
