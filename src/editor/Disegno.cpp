@@ -8,23 +8,17 @@
 namespace vornel {
 
 void frmVornel::Disegna() {
-    RaccoltaLivelli& r = stato.raccolta;
+    const RaccoltaLivelli& r = stato.raccolta;
     if (r.LivelloCorrente < 0) return;
-    const VistaMappa vista{r.corrente(), stato.porte, stato.area, stato.copia};
-    const Area& area = stato.area;
-    bool trovato = false;
+    TessereMappa tessere;
+    const auto murphy = tessereMappa(VistaMappa{r.corrente(), stato.porte, stato.area, stato.copia}, tessere);
+    if (murphy) {
+        stato.MurphyX = murphy->x();
+        stato.MurphyY = murphy->y();
+    }
     for (int y = 0; y < AltezzaMappa; ++y)
-        for (int x = 0; x < LarghezzaMappa; ++x) {
-            const int a = passiBase(vista, x, y);
-            const bool attivo = a == 3 && !trovato;
-            if (attivo) {
-                trovato = true;
-                stato.MurphyX = x;
-                stato.MurphyY = y;
-            }
-            const bool dentro = dentroArea(x, y, area.AreaX1, area.AreaX2, area.AreaY1, area.AreaY2);
-            mappa->disegnaTessera(x, y, tesseraFinale(a, attivo, area.ModoArea, dentro));
-        }
+        for (int x = 0; x < LarghezzaMappa; ++x)
+            mappa->disegnaTessera(x, y, tessere[static_cast<std::size_t>(indiceCella(x, y))]);
     mappa->aggiorna();
 }
 
@@ -43,9 +37,7 @@ void frmVornel::DisegnaArea() {
             const bool nuovo = dentroArea(x, y, a.AreaX1, a.AreaX2, a.AreaY1, a.AreaY2);
             const bool vecchio = dentroArea(x, y, a.VecchiaX1, a.VecchiaX2, a.VecchiaY1, a.VecchiaY2);
             if (anteprima ? !(nuovo || vecchio) : nuovo == vecchio) continue;
-            const int base = passiBase(vista, x, y);
-            const bool attivo = base == 3 && x == stato.MurphyX && y == stato.MurphyY;
-            mappa->disegnaTessera(x, y, tesseraFinale(base, attivo, a.ModoArea, nuovo));
+            mappa->disegnaTessera(x, y, tesseraCella(vista, x, y, stato.MurphyX, stato.MurphyY));
         }
     mappa->aggiorna();
 }

@@ -1,0 +1,325 @@
+#include "Banco.h"
+#include "editor/PulsanteChiave.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace vornel;
+
+namespace {
+
+using A = Platform::Answer;
+
+QByteArray leggi(const QString& percorso) {
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Starts on a file LEVELS.DAT (or `nome`) of test levels with level `livello` shown.
+frmVornel* avviaSu(Banco& b, const QString& nome = QStringLiteral("LEVELS.D05"),
+                   const QString& livello = QStringLiteral("005")) {
+    const QString file = b.scriviLivelli(nome, Banco::livelliDiProva());
+    b.scriviIniCon(file, livello);
+    return b.avvia();
+}
+
+void modifica(Banco& b) {
+    // An edit through the panel: the gravity box takes the undo point.
+    b.finestra->chkGravita->click();
+    QVERIFY(b.stato.raccolta.Modificato);
+}
+
+}  // namespace
+
+class TestComandiFile : public QObject {
+    Q_OBJECT
+private slots:
+    void apriCaricaLoStessoLivello() {
+        Banco b;
+        frmVornel* f = avviaSu(b);
+        QVERIFY(f);
+        auto altri = Banco::livelliDiProva();
+        altri[4].campo(offset::Titolo) = 'Z';
+        const QString altro = b.scriviLivelli("levels.d07", altri);
+        b.piattaforma.chooseFile(altro);
+        f->mnuApriItem_Click();
+        const Platform::FileRequest& r = b.piattaforma.fileRequests.at(0);
+        QCOMPARE(r.title, QStringLiteral("Vornel - Apri un File di Livelli"));
+        QCOMPARE(r.fileName, b.percorso("LEVELS.D05"));
+        QCOMPARE(r.filter, QStringLiteral("Livelli di Supaplex|LEVELS.DAT|Livelli Aggiuntivi di SPFix|LEVELS.D??"));
+        QCOMPARE(r.filterIndex, 2);
+        // The chosen levels.d07 exists only in lower case: it is stored as chosen.
+        QCOMPARE(b.stato.raccolta.FileLivelli, altro);
+        QCOMPARE(f->windowTitle(), "Vornel - " + altro);
+        QCOMPARE(f->cboLevel->currentIndex(), 4);
+        QCOMPARE(b.stato.raccolta.corrente().campo(offset::Titolo), std::uint8_t('Z'));
+        QCOMPARE(b.stato.recenti.voci[0], altro);
+        QCOMPARE(b.stato.recenti.voci[1], b.percorso("LEVELS.D05"));
+        QVERIFY(!f->pulsanteComando("Apri")->premuto());
+        QVERIFY(b.piattaforma.messages.isEmpty());
+    }
+
+    void apriConSPFixSpentoOffreUnSoloFiltro() {
+        Banco b;
+        frmVornel* f = avviaSu(b);
+        QVERIFY(f);
+        b.stato.impostazioni.EstensioniSPFix = false;
+        b.piattaforma.cancelFile();
+        f->mnuApriItem_Click();
+        QCOMPARE(b.piattaforma.fileRequests.at(0).filter, QStringLiteral("Livelli di Supaplex|LEVELS.DAT"));
+        QCOMPARE(b.piattaforma.fileRequests.at(0).filterIndex, 1);
+        QCOMPARE(f->filtroDialogo(),
+                 QStringLiteral("Livelli di Supaplex|LEVELS.DAT|Livelli Aggiuntivi di SPFix|LEVELS.D??"));
+        QCOMPARE(f->indiceFiltroDialogo(), 2);
+    }
+
+    void apriFallitoNonCambiaNulla_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("lunghezza");
+        QTest::addColumn<QString>("inizioMessaggio");
+        QTest::newRow("corto") << "LEVELS.D01" << 170495 << "File ";
+        QTest::newRow("lungo") << "LEVELS.D01" << 170497 << "File ";
+        QTest::newRow("mancante") << "LEVELS.D02" << -1 << "Impossibile Aprire il File ";
+    }
+    void apriFallitoNonCambiaNulla() {
+        QFETCH(QString, nome);
+        QFETCH(int, lunghezza);
+        QFETCH(QString, inizioMessaggio);
+        Banco b;
+        frmVornel* f = avviaSu(b);
+        QVERIFY(f);
+        modifica(b);
+        const auto prima = b.stato.raccolta.Livelli;
+        if (lunghezza >= 0) {
+            QFile file(b.percorso(nome));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(lunghezza, 'x'));
+        }
+        b.piattaforma.answer(A::No);  // save-changes question
+        b.piattaforma.chooseFile(b.percorso(nome));
+        b.piattaforma.answer(A::Ok);  // the failure
+        f->mnuApriItem_Click();
+        QVERIFY(b.piattaforma.messages.last().text.startsWith(inizioMessaggio + b.percorso(nome)));
+        QCOMPARE(b.stato.raccolta.FileLivelli, b.percorso("LEVELS.D05"));
+        QVERIFY(b.stato.raccolta.Livelli == prima);
+        QVERIFY(b.stato.raccolta.Modificato);
+        QCOMPARE(f->windowTitle(), "Vornel - " + b.percorso("LEVELS.D05"));
+        QCOMPARE(b.stato.recenti.voci[1], QString());
+        QVERIFY(f->voceMenu("mnuSalvaItem")->isEnabled());
+    }
+
+    void nomeNonLecito() {
+        Banco b;
+        frmVornel* f = avviaSu(b);
+        QVERIFY(f);
+        b.piattaforma.chooseFile(b.percorso("LEVELS.DXY"));
+        b.piattaforma.answer(A::Ok);
+        f->mnuApriItem_Click();
+        QCOMPARE(b.piattaforma.texts(), QStringList{"Nome File NON Lecito."});
+        QCOMPARE(b.piattaforma.fileRequests.size(), 1);
+    }
+
+    void salvaRiscriveIlFileELaLista() {
+        Banco b;
+        frmVornel* f = avviaSu(b, "LEVELS.D07");
+        QVERIFY(f);
+        const QByteArray originale = leggi(b.percorso("LEVELS.D07"));
+        modifica(b);
+        QVERIFY(f->pulsanteComando("Salva")->isEnabled());
+        f->mnuSalvaItem_Click();
+        const QByteArray scritto = leggi(b.percorso("LEVELS.D07"));
+        QCOMPARE(scritto.size(), DimensioneFileLivelli);
+        QCOMPARE(scritto.at(4 * DimensioneLivello + offset::GravitaIniziale), char(1));
+        QCOMPARE(scritto.left(4 * DimensioneLivello), originale.left(4 * DimensioneLivello));
+        QCOMPARE(leggi(b.percorso("LEVEL.L07")).size(), 3108);
+        QVERIFY(!b.stato.raccolta.Modificato);
+        QVERIFY(!f->voceMenu("mnuSalvaItem")->isEnabled());
+        QVERIFY(f->voceMenu("mnuAnnullaItem")->isEnabled());
+    }
+
+    void fileListaNonScrivibile() {
+        Banco b;
+        frmVornel* f = avviaSu(b, "LEVELS.DAT");
+        QVERIFY(f);
+        modifica(b);
+        QVERIFY(QDir(b.cartella.path()).mkdir("LEVEL.LST"));
+        b.piattaforma.answer(A::Ok);
+        f->mnuSalvaItem_Click();
+        QVERIFY(b.piattaforma.messages.at(0).text.startsWith(
+            "Errore nella Creazione del File " + b.percorso("LEVEL.LST") + ":\r\r"));
+        QCOMPARE(b.piattaforma.messages.at(0).title, QStringLiteral("Errore!"));
+        QCOMPARE(leggi(b.percorso("LEVELS.DAT")).at(4 * DimensioneLivello + offset::GravitaIniziale), char(1));
+        QVERIFY(b.stato.raccolta.Modificato);
+        QVERIFY(f->voceMenu("mnuSalvaItem")->isEnabled());
+    }
+
+    // The save-changes question before opening, for the three kinds of collection.
+    void domandaDiSalvataggio_data() {
+        QTest::addColumn<QString>("collezione");
+        QTest::addColumn<int>("risposta");
+        QTest::addColumn<bool>("apre");
+        for (const char* c : {"normale", "senza nome", "copia di sicurezza"}) {
+            QTest::addRow("%s Sì", c) << QString(c) << int(A::Yes)
+                                      << (QString(c) != QStringLiteral("copia di sicurezza"));
+            QTest::addRow("%s No", c) << QString(c) << int(A::No) << true;
+            QTest::addRow("%s Annulla", c) << QString(c) << int(A::Cancel) << false;
+        }
+    }
+    void domandaDiSalvataggio() {
+        QFETCH(QString, collezione);
+        QFETCH(int, risposta);
+        QFETCH(bool, apre);
+        Banco b;
+        frmVornel* f = avviaSu(b, collezione == "copia di sicurezza" ? "LEVELS.DAT" : "LEVELS.D05");
+        QVERIFY(f);
+        const QByteArray originale = leggi(b.percorso(collezione == "copia di sicurezza" ? "LEVELS.DAT" : "LEVELS.D05"));
+        const QString altro = b.scriviLivelli("LEVELS.D09", Banco::livelliDiProva());
+        if (collezione == "senza nome") {
+            b.piattaforma.answer(A::Ok);
+            f->mnuNuovoTuttiItem_Click();
+            b.piattaforma.messages.clear();
+        }
+        modifica(b);
+        b.piattaforma.answer(A(risposta));
+        if (risposta == int(A::Yes)) {
+            if (collezione == "senza nome") b.piattaforma.chooseFile(b.percorso("LEVELS.D42"));
+            if (collezione == "copia di sicurezza") b.piattaforma.answer(A::Ok);
+        }
+        if (apre) b.piattaforma.chooseFile(altro);
+        f->mnuApriItem_Click();
+        const Platform::Message& domanda = b.piattaforma.messages.at(0);
+        QCOMPARE(domanda.text, QStringLiteral("Alcuni Livelli Sono Stati Modificati.\rSalvare le Modifiche?"));
+        QCOMPARE(domanda.icon, Platform::Icon::Information);
+        QCOMPARE(domanda.defaultButton, A::Yes);
+        QCOMPARE(domanda.buttons, Platform::Buttons::YesNoCancel);
+        QCOMPARE(b.stato.raccolta.FileLivelli == altro, apre);
+        if (collezione == "copia di sicurezza" && risposta == int(A::Yes))
+            QCOMPARE(b.piattaforma.messages.at(1).text,
+                     QStringLiteral("Impossibile Sovrascrivere la Copia di Sicurezza dei Livelli Originali."));
+        const bool salvato = risposta == int(A::Yes) && collezione != "copia di sicurezza";
+        if (collezione == "normale")
+            QCOMPARE(leggi(b.percorso("LEVELS.D05")) != originale, salvato);
+        if (collezione == "senza nome") QCOMPARE(QFile::exists(b.percorso("LEVELS.D42")), salvato);
+        if (collezione == "copia di sicurezza") QCOMPARE(leggi(b.percorso("LEVELS.DAT")), originale);
+    }
+
+    void esportaEModificaIlTitolo() {
+        Banco b;
+        frmVornel* f = avviaSu(b);
+        QVERIFY(f);
+        b.piattaforma.chooseFile(b.percorso("levels.d12"));
+        f->mnuEsportaItem_Click();
+        const Platform::FileRequest& r = b.piattaforma.fileRequests.at(0);
+        QCOMPARE(r.title, QStringLiteral("Vornel - Esporta Tutti i Livelli"));
+        QVERIFY(r.save);
+        QVERIFY(r.confirmOverwrite);
+        QCOMPARE(b.stato.raccolta.FileLivelli, b.percorso("LEVELS.D12"));
+        QCOMPARE(leggi(b.percorso("LEVELS.D12")), leggi(b.percorso("LEVELS.D05")));
+        QCOMPARE(f->windowTitle(), "Vornel - " + b.percorso("LEVELS.D12"));
+        QCOMPARE(b.stato.recenti.voci[0], b.percorso("LEVELS.D12"));
+    }
+
+    void esportaSullaCopiaDiSicurezzaRifiutato() {
+        Banco b;
+        frmVornel* f = avviaSu(b);
+        QVERIFY(f);
+        b.piattaforma.chooseFile(b.percorso("Levels.Dat"));
+        b.piattaforma.answer(A::Ok);
+        f->mnuEsportaItem_Click();
+        QCOMPARE(b.piattaforma.texts(), QStringList{"Nome File NON Lecito."});
+        QVERIFY(!QFile::exists(b.percorso("LEVELS.DAT")));
+        QCOMPARE(b.stato.raccolta.FileLivelli, b.percorso("LEVELS.D05"));
+    }
+
+    void esportaChiedeDelLivelloIrregolare() {
+        Banco b;
+        frmVornel* f = avviaSu(b);
+        QVERIFY(f);
+        b.stato.raccolta.corrente().scriviCella(indiceCella(1 + 4, 1), 0);  // no Murphy
+        b.piattaforma.answer(A::No);
+        f->mnuEsportaItem_Click();
+        QCOMPARE(b.piattaforma.texts(),
+                 QStringList{"Irregolarità Riscontrate nel Livello Corrente:\r\rNESSUN Murphy Presente."
+                             "\r\r\rSi Desidera Ancora Esportare i Livelli?"});
+        QVERIFY(b.piattaforma.fileRequests.isEmpty());
+    }
+
+    void nuovaRaccoltaSenzaFile() {
+        Banco b;
+        frmVornel* f = b.avvia();
+        QVERIFY(f);
+        f->mnuNuovoTuttiItem_Click();
+        QVERIFY(b.piattaforma.messages.isEmpty());
+        QCOMPARE(f->cboLevel->count(), 111);
+        QCOMPARE(f->cboLevel->itemText(0), QStringLiteral("001 -----------------------"));
+        QCOMPARE(f->cboLevel->currentIndex(), 0);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Vornel - Senza Nome"));
+        QVERIFY(f->voceMenu("mnuSelezionaItem")->isEnabled());
+        QVERIFY(f->voceMenu("mnuEsportaItem")->isEnabled());
+        // Save on the untitled collection exports.
+        b.piattaforma.cancelFile();
+        f->mnuSalvaItem_Click();
+        QCOMPARE(b.piattaforma.fileRequests.at(0).title, QStringLiteral("Vornel - Esporta Tutti i Livelli"));
+        QCOMPARE(b.piattaforma.fileRequests.at(0).fileName, b.percorso("LEVELS.D??"));
+    }
+
+    void nuovaRaccoltaChiedeConferma() {
+        Banco b;
+        frmVornel* f = avviaSu(b);
+        QVERIFY(f);
+        b.piattaforma.answer(A::Cancel);
+        f->mnuNuovoTuttiItem_Click();
+        QCOMPARE(b.piattaforma.messages.at(0).text, QStringLiteral("Svuotare TUTTI i Livelli?"));
+        QCOMPARE(b.piattaforma.messages.at(0).defaultButton, A::Cancel);
+        QVERIFY(f->windowTitle() != QStringLiteral("Vornel - Senza Nome"));
+        b.piattaforma.answer(A::Ok);
+        f->mnuNuovoTuttiItem_Click();
+        QCOMPARE(f->windowTitle(), QStringLiteral("Vornel - Senza Nome"));
+        QVERIFY(b.stato.raccolta.corrente() == LivelloVuoto());
+        QCOMPARE(b.stato.raccolta.FileLivelli, b.percorso("LEVELS.D05"));
+    }
+
+    void livelliOriginali() {
+        Banco b;
+        frmVornel* f = avviaSu(b);
+        QVERIFY(f);
+        b.piattaforma.answer(A::Ok);
+        f->mnuDefaultItem_Click();  // no LEVELS.DAT in the program folder
+        QVERIFY(b.piattaforma.messages.at(0).text.startsWith("Impossibile Aprire il File " + b.percorso("LEVELS.DAT")));
+        QCOMPARE(b.stato.raccolta.FileLivelli, b.percorso("LEVELS.D05"));
+        b.scriviLivelli("LEVELS.DAT", Banco::livelliDiProva());
+        f->mnuDefaultItem_Click();
+        QCOMPARE(b.stato.raccolta.FileLivelli, b.percorso("LEVELS.DAT"));
+        modifica(b);  // edits of the safety copy never enable Save
+        QVERIFY(!f->voceMenu("mnuSalvaItem")->isEnabled());
+        QVERIFY(f->voceMenu("mnuAnnullaItem")->isEnabled());
+    }
+
+    void fileRecenti() {
+        Banco b;
+        const auto livelli = Banco::livelliDiProva();
+        const QString a = b.scriviLivelli("LEVELS.D01", livelli);
+        const QString c = b.scriviLivelli("LEVELS.D02", livelli);
+        const QString d = b.scriviLivelli("LEVELS.D03", livelli);
+        b.scriviIni({"[Vornel]", "Supaplex=", "Levels1=" + a, "Levels2=" + c, "Levels3=" + d,
+                     "Opzioni=SSSNNNNA00", "Pennello=001x01", "FormX=30", "FormY=405", "#=001"});
+        frmVornel* f = b.avvia();
+        QVERIFY(f);
+        f->mnuTerzultimoItem_Click();
+        QCOMPARE(b.stato.recenti.voci, (std::array<QString, 3>{d, a, c}));
+        QCOMPARE(b.stato.raccolta.FileLivelli, d);
+        QCOMPARE(f->voceMenu("mnuUltimoItem")->text(), "&1 " + d);
+        QFile::remove(a);
+        b.piattaforma.answer(A::Ok);
+        f->mnuPenultimoItem_Click();  // entry 2 is gone: it leaves the list
+        QCOMPARE(b.stato.recenti.voci, (std::array<QString, 3>{d, c, QString()}));
+        QCOMPARE(b.stato.raccolta.FileLivelli, d);
+        QVERIFY(!f->voceMenu("mnuTerzultimoItem")->isVisible());
+    }
+};
+
+QTEST_MAIN(TestComandiFile)
+#include "tst_comandifile.moc"
