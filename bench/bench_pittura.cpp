@@ -1,7 +1,7 @@
 #include "editor/Pittura.h"
 #include "editor/TabellaPorte.h"
 
-#include <QTest>
+#include "MainBenchmark.h"
 
 using namespace vornel;
 
@@ -38,5 +38,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(BenchPittura)
+VORNEL_BENCHMARK_MAIN(BenchPittura)
 #include "bench_pittura.moc"

@@ -12,7 +12,7 @@ bool frmVornel::sequenzaChiusura() {
     QString a;
     const bool segnalato = Illegale(a);
     if (segnalato &&
-        piattaforma.messageBox(domandaLivello(a, DomandaChiusura), QStringLiteral("Attenzione!"),
+        piattaforma.messageBox(domandaLivello(a, DomandaUscire), QStringLiteral("Attenzione!"),
                                Platform::Buttons::YesNo, Platform::Icon::Question,
                                Platform::Answer::No) != Platform::Answer::Yes)
         return false;
@@ -27,7 +27,7 @@ bool frmVornel::sequenzaChiusura() {
     QString errore;
     const bool scritto = scriviConfigurazione(stato.CartellaProgramma, c, r.LivelloCorrente, errore);
     if (!scritto &&
-        piattaforma.messageBox(MessaggioCreazioneConfigurazione + QStringLiteral("\r\r") + errore +
+        piattaforma.messageBox(testoImpossibileCreareConfigurazione(errore) +
                                    QStringLiteral("\r\r\rUscire Ugualmente da Vornel?"),
                                QStringLiteral("Errore!"), Platform::Buttons::YesNo,
                                Platform::Icon::Critical, Platform::Answer::Yes) != Platform::Answer::Yes)

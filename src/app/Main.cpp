@@ -2,6 +2,7 @@
 
 #include "app/Configurazione.h"
 #include "editor/frmVornel.h"
+#include "levels/FileLivelli.h"
 
 namespace vornel {
 
@@ -23,14 +24,14 @@ std::unique_ptr<frmVornel> Main(Stato& stato, Platform& piattaforma, const QStri
     c.impostazioni = stato.impostazioni;
     const LetturaConfigurazione lettura = leggiConfigurazione(stato.CartellaProgramma, c);
     if (!lettura.levels1Corrotto.isEmpty())
-        errore(piattaforma, QStringLiteral("File ") + lettura.levels1Corrotto + QStringLiteral(" Corrotto."),
+        errore(piattaforma, testoFileCorrotto(lettura.levels1Corrotto),
                Platform::Icon::Exclamation);
     switch (lettura.esito) {
     case LetturaConfigurazione::Esito::Corrotto:
         errore(piattaforma, MessaggioConfigurazioneCorrotta, Platform::Icon::Critical);
         return nullptr;
     case LetturaConfigurazione::Esito::ErroreCreazione:
-        errore(piattaforma, MessaggioCreazioneConfigurazione + QStringLiteral("\r\r") + lettura.errore,
+        errore(piattaforma, testoImpossibileCreareConfigurazione(lettura.errore),
                Platform::Icon::Critical);
         return nullptr;
     case LetturaConfigurazione::Esito::Letto:

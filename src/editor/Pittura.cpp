@@ -1,5 +1,7 @@
 #include "editor/Pittura.h"
 
+#include "editor/RegolaTessera.h"
+#include "editor/TabellaOggetti.h"
 #include "editor/TabellaPorte.h"
 
 #include <algorithm>
@@ -12,29 +14,8 @@ constexpr int Murphy = 3;
 constexpr int Muro = 6;
 constexpr int PuntatoreDivieto = 12;
 constexpr int ScartoPortaSemplice = 4;      // gravity port 13..16 -> plain port 9..12
-constexpr int ScartoAntigravitazionale = 36;  // port 13..16 -> antigravity tile 49..52
-constexpr int BitGravita = 0x80;
 
-const QString Seleziona = QStringLiteral("Seleziona");
 const QString Incolla = QStringLiteral("Incolla");
-
-bool eChiavePalette(const QString& chiave) {
-    return !chiave.isEmpty() && chiave != Seleziona && chiave != Incolla;
-}
-int codiceChiave(const QString& chiave) { return chiave.mid(1, 2).toInt(); }
-bool chiaveSpenta(const QString& chiave) { return chiave.endsWith(QLatin1String("off")); }
-
-// The wall piece that stands for code 6 on the map's edge, clockwise from the top-left corner.
-int pezzoBordo(int x, int y) {
-    const int ultimaX = LarghezzaMappa - 1, ultimaY = AltezzaMappa - 1;
-    if (y == 0) return x == 0 ? 41 : x == ultimaX ? 43 : 42;
-    if (y == ultimaY) return x == 0 ? 47 : x == ultimaX ? 45 : 46;
-    return x == ultimaX ? 44 : 48;
-}
-
-bool sulBordo(int x, int y) {
-    return x == 0 || x == LarghezzaMappa - 1 || y == 0 || y == AltezzaMappa - 1;
-}
 
 // Calls `f(x, y)` for the cells of `r` that lie on the map, row by row from the top.
 template <typename F>
@@ -68,14 +49,14 @@ Rettangolo rettangoloPennello(int x, int y, int larghezza, int altezza, bool bor
 EsitoPittura dipingi(Livello& l, ListaPorte& p, const QString& strumento, const Rettangolo& r,
                      const DisegnaCella& disegna) {
     EsitoPittura esito;
-    const int codiceStrumento = codiceChiave(strumento);
-    const bool spenta = chiaveSpenta(strumento);
-    const int gravita = spenta ? 0 : 1;
+    const int codiceStrumento = codiceTasto(strumento);
+    const int gravita = gravitaTasto(strumento);
+    const bool spenta = gravita == 0;
     perCella(r, [&](int x, int y) {
         const int c = indiceCella(x, y);
         const int vecchio = l.cella(c);
         int codice = codiceStrumento;
-        if (ePortaGravitazionale(codice)) {
+        if (ePortaGravita(codice)) {
             if (p.NumeroPorte > 0) rimuoviVoce(l, p, c);
             if (tabellaPiena(p)) {
                 codice -= ScartoPortaSemplice;
@@ -83,15 +64,15 @@ EsitoPittura dipingi(Livello& l, ListaPorte& p, const QString& strumento, const 
             } else {
                 aggiungiVoce(l, p, c, gravita);
             }
-        } else if (ePortaGravitazionale(vecchio)) {
+        } else if (ePortaGravita(vecchio)) {
             liberaPorta(l, p, c);
         }
         if (vecchio == Murphy || codice == Murphy) esito.murphy = true;
         l.scriviCella(c, static_cast<std::uint8_t>(codice));
 
         int tessera = codice;
-        if (spenta && codice > 12) tessera += ScartoAntigravitazionale;
-        else if (codice == Muro && sulBordo(x, y)) tessera = pezzoBordo(x, y);
+        if (spenta && codice > 12) tessera += ScartoAntigravita;
+        else if (codice == Muro && suBordo(x, y)) tessera = pezzoBordo(x, y);
         disegna(x, y, tessera);
     });
     return esito;
@@ -102,7 +83,7 @@ EsitoPittura cancella(Livello& l, ListaPorte& p, const Rettangolo& r, const Dise
     perCella(r, [&](int x, int y) {
         const int c = indiceCella(x, y);
         const int vecchio = l.cella(c);
-        if (ePortaGravitazionale(vecchio)) liberaPorta(l, p, c);
+        if (ePortaGravita(vecchio)) liberaPorta(l, p, c);
         if (vecchio == Murphy) esito.murphy = true;
         l.scriviCella(c, 0);
         disegna(x, y, 0);
@@ -118,10 +99,10 @@ EsitoPittura incolla(Livello& l, ListaPorte& p, const Area& area, const AreaCopi
         const int riga = y - area.AreaY1, colonna = x - area.AreaX1;
         if (!nelCampo(x, y, bordoModificabile) || riga >= lato || colonna >= lato) return;
         const int c = indiceCella(x, y);
-        if (ePortaGravitazionale(l.cella(c))) liberaPorta(l, p, c);
+        if (ePortaGravita(l.cella(c))) liberaPorta(l, p, c);
         const int t = copia.Copia[riga][colonna];
         int codice = t & ~BitGravita;
-        if (ePortaGravitazionale(codice)) {
+        if (ePortaGravita(codice)) {
             if (tabellaPiena(p)) {
                 codice -= ScartoPortaSemplice;
                 esito.declassata = true;
@@ -136,7 +117,7 @@ EsitoPittura incolla(Livello& l, ListaPorte& p, const Area& area, const AreaCopi
 
 Modo modoPittura(const QString& strumento, int pulsante, int puntatore) {
     const bool sinistro = pulsante & 1, destro = pulsante & 2;
-    if (eChiavePalette(strumento)) {
+    if (eTastoPalette(strumento)) {
         if (sinistro) return Modo::Dipingi;
         if (destro) return Modo::Cancella;
     } else if (sinistro && strumento == Incolla && puntatore != PuntatoreDivieto) {

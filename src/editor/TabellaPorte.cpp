@@ -1,5 +1,7 @@
 #include "editor/TabellaPorte.h"
 
+#include "editor/TabellaOggetti.h"
+
 #include <algorithm>
 
 namespace vornel {
@@ -55,7 +57,7 @@ std::vector<int> leggiPorte(const Livello& l, ListaPorte& p) {
     for (int i = 0; i < p.NumeroPorte; ++i) {
         p.Porte[i] = valoreVoce(l, i);
         const int cella = p.Porte[i] / 2;
-        if (cella >= NumeroCelle || !ePortaGravitazionale(l.cella(cella))) guaste.push_back(i);
+        if (cella >= NumeroCelle || !ePortaGravita(l.cella(cella))) guaste.push_back(i);
     }
     if (l.ContaPorte() > MassimoPorte) guaste.push_back(MassimoPorte);
     return guaste;

@@ -30,6 +30,5 @@ bool tabellaPiena(const ListaPorte& p);
 // index 10 at the end, so the table is reported as bad once more.
 std::vector<int> leggiPorte(const Livello& l, ListaPorte& p);
 
-inline bool ePortaGravitazionale(int codice) { return codice >= 13 && codice <= 16; }
 
 }  // namespace vornel

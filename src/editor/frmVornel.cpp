@@ -369,11 +369,8 @@ void frmVornel::Form_Activate() {
             if (n >= 0 && n < NumeroLivelli) selezionaLivello(static_cast<int>(n));
             mostraPuntatore(stato.Puntatore);
         } else {
-            piattaforma.messageBox(
-                messaggioErrore(QStringLiteral("Impossibile Aprire il File ") +
-                                    stato.raccolta.FileLivelli + QLatin1Char(':'),
-                                letti.errore),
-                QStringLiteral("Errore!"), Platform::Buttons::Ok, Platform::Icon::Critical,
+            piattaforma.messageBox(testoImpossibileAprire(stato.raccolta.FileLivelli, letti.errore),
+                                   QStringLiteral("Errore!"), Platform::Buttons::Ok, Platform::Icon::Critical,
                 Platform::Answer::Ok);
         }
     }

@@ -141,7 +141,6 @@ private:
     void mostraRecenti();
     void ripristinaFiltro();
     void impostaDidascalia(const QString& testo) { setWindowTitle(testo); }
-    QString messaggioErrore(const QString& testo, const QString& errore) const;
 
     // Drawing.
     void DisegnaArea();

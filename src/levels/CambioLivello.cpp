@@ -38,7 +38,7 @@ void frmVornel::cboLevel_Click() {
     const int s = cboLevel->currentIndex();
     if (s < 0) return;
     if (r.LivelloCorrente >= 0 && s != r.LivelloCorrente) {
-        if (!chiediLivello(DomandaCambioLivello)) {
+        if (!chiediLivello(DomandaCambiaLivello)) {
             selezionaLivello(r.LivelloCorrente);
             return;
         }

@@ -31,10 +31,6 @@ private:
 
 }  // namespace
 
-QString frmVornel::messaggioErrore(const QString& testo, const QString& errore) const {
-    return testo + QStringLiteral("\r\r") + errore;
-}
-
 void frmVornel::ripristinaFiltro() {
     filtroCorrente = FiltroLivelli;
     indiceFiltro = 2;
@@ -66,15 +62,11 @@ void frmVornel::CaricaLivelli() {
     const LetturaLivelli letti = leggiFileLivelli(r.FileLivelli);
     if (letti.esito != LetturaLivelli::Esito::Ok) {
         if (letti.esito == LetturaLivelli::Esito::LunghezzaErrata)
-            piattaforma.messageBox(QStringLiteral("File ") + r.FileLivelli + QStringLiteral(" Corrotto."),
+            piattaforma.messageBox(testoFileCorrotto(r.FileLivelli),
                                    QStringLiteral("Attenzione!"), Platform::Buttons::Ok,
                                    Platform::Icon::Exclamation, Platform::Answer::Ok);
         else
-            piattaforma.messageBox(
-                messaggioErrore(QStringLiteral("Impossibile Aprire il File ") + r.FileLivelli +
-                                    QLatin1Char(':'),
-                                letti.errore),
-                QStringLiteral("Errore!"), Platform::Buttons::Ok, Platform::Icon::Critical,
+            piattaforma.messageBox(testoImpossibileAprire(r.FileLivelli, letti.errore), QStringLiteral("Errore!"), Platform::Buttons::Ok, Platform::Icon::Critical,
                 Platform::Answer::Ok);
         r.FileLivelli = FileNonCaricato;
         stato.Puntatore = ricordato;
@@ -96,11 +88,7 @@ bool frmVornel::SalvaLivelli() {
     RaccoltaLivelli& r = stato.raccolta;
     const ScritturaLivelli esito = scriviFileLivelli(r.FileLivelli, r.Livelli);
     if (!esito.ok) {
-        piattaforma.messageBox(
-            messaggioErrore(QStringLiteral("Errore nella Creazione del File ") + esito.fileFallito +
-                                QLatin1Char(':'),
-                            esito.errore),
-            QStringLiteral("Errore!"), Platform::Buttons::Ok, Platform::Icon::Critical,
+        piattaforma.messageBox(testoErroreCreazione(esito.fileFallito, esito.errore), QStringLiteral("Errore!"), Platform::Buttons::Ok, Platform::Icon::Critical,
             Platform::Answer::Ok);
         return false;
     }
@@ -177,7 +165,7 @@ void frmVornel::mnuEsportaItem_Click() { esporta(); }
 
 bool frmVornel::esporta() {
     RaccoltaLivelli& r = stato.raccolta;
-    if (!chiediLivello(DomandaEsportazione)) return false;
+    if (!chiediLivello(DomandaEsportaLivelli)) return false;
     Platform::FileRequest richiesta;
     richiesta.save = true;
     richiesta.title = QStringLiteral("Vornel - Esporta Tutti i Livelli");

@@ -1,0 +1,237 @@
+#include "Banco.h"
+#include "editor/Mappa.h"
+#include "editor/PulsanteChiave.h"
+#include "editor/Risorse.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace vornel;
+
+namespace {
+
+using A = Platform::Answer;
+
+// The 13 x 16 pixels of cell (x, y) of the map image, and of tile t of the strip.
+QImage cellaMappa(const frmVornel& f, int x, int y) {
+    return f.immagineMappa().copy(MargineMappaX + x * LarghezzaTessera, MargineMappaY + y * AltezzaTessera,
+                                  LarghezzaTessera, AltezzaTessera);
+}
+QImage tessera(int t) {
+    return risorse::striscia().copy(t * LarghezzaTessera, 0, LarghezzaTessera, AltezzaTessera);
+}
+
+struct Avviato {
+    Banco b;
+    frmVornel* f = nullptr;
+    explicit Avviato(const QString& livello = QStringLiteral("005")) {
+        const QString file = b.scriviLivelli("LEVELS.D05", Banco::livelliDiProva());
+        b.scriviIniCon(file, livello);
+        f = b.avvia();
+    }
+    Livello& livello() { return b.stato.raccolta.corrente(); }
+    void scegli(const QString& chiave) { QTest::mouseClick(f->pulsantePalette(chiave), Qt::LeftButton); }
+};
+
+}  // namespace
+
+class TestModifica : public QObject {
+    Q_OBJECT
+private slots:
+    void trattoETrascinamento() {
+        Avviato t;
+        QVERIFY(t.f);
+        t.b.stato.impostazioni.LarghezzaPennello = 3;
+        t.b.stato.impostazioni.AltezzaPennello = 3;
+        t.scegli("S04");
+        QCOMPARE(t.b.stato.Strumento, QStringLiteral("S04"));
+        QCOMPARE(t.b.stato.Puntatore, 99);
+        QVERIFY(t.f->pulsantePalette("S04")->premuto());
+        t.b.muovi(10, 10);
+        t.b.premi(10, 10, Qt::LeftButton);
+        t.b.muovi(14, 10);
+        t.b.rilascia(14, 10, Qt::LeftButton);
+        for (int y = 8; y <= 12; ++y)
+            for (int x = 8; x <= 16; ++x) {
+                const bool dipinto = y >= 9 && y <= 11 && ((x >= 9 && x <= 11) || (x >= 13 && x <= 15));
+                QCOMPARE(int(t.livello().cella(x, y)), dipinto ? 4 : 0);
+                QCOMPARE(cellaMappa(*t.f, x, y), tessera(dipinto ? 4 : 0));
+            }
+        QVERIFY(t.b.stato.raccolta.Modificato);
+        QVERIFY(t.f->voceMenu("mnuAnnullaItem")->isEnabled());
+        QCOMPARE(t.f->lblInfotroniTOT->text(), QStringLiteral("18 + 0x9  =  18"));
+        QCOMPARE(t.f->lblOggetto->text(), QStringLiteral("Infotrone"));
+        QCOMPARE(t.f->lblXY->text(), QStringLiteral("(14,10)"));
+        // The right button erases with the same brush.
+        t.b.muovi(10, 10);
+        t.b.premi(10, 10, Qt::RightButton);
+        t.b.rilascia(10, 10, Qt::RightButton);
+        QCOMPARE(int(t.livello().cella(10, 10)), 0);
+        QCOMPARE(int(t.livello().cella(11, 11)), 0);
+        QCOMPARE(int(t.livello().cella(13, 10)), 4);
+        QCOMPARE(t.f->lblInfotroniTOT->text(), QStringLiteral("9 + 0x9  =  9"));
+    }
+
+    void bordoProtettoPrendeIlPuntoDiAnnullamento() {
+        Avviato t;
+        QVERIFY(t.f);
+        const Livello prima = t.livello();
+        t.scegli("S01");
+        t.b.tratto(0, 10, Qt::LeftButton);
+        QVERIFY(t.livello() == prima);
+        QVERIFY(t.b.stato.raccolta.Modificato);
+        QVERIFY(t.f->voceMenu("mnuAnnullaItem")->isEnabled());
+        QVERIFY(t.f->voceMenu("mnuSalvaItem")->isEnabled());
+        // With border editing on, a wall on the edge shows its border piece.
+        t.b.stato.impostazioni.BordoModificabile = true;
+        t.scegli("S06");
+        t.b.tratto(30, 0, Qt::LeftButton);
+        QCOMPARE(cellaMappa(*t.f, 30, 0), tessera(42));
+    }
+
+    void annullaERipeti() {
+        Avviato t;
+        QVERIFY(t.f);
+        const Livello prima = t.livello();
+        t.scegli("S24");
+        t.b.tratto(20, 12, Qt::LeftButton);
+        const Livello dopo = t.livello();
+        QCOMPARE(int(dopo.cella(20, 12)), 24);
+        QTest::mouseClick(t.f->pulsanteComando("Annulla"), Qt::LeftButton);
+        QVERIFY(t.livello() == prima);
+        QCOMPARE(cellaMappa(*t.f, 20, 12), tessera(0));
+        t.f->voceMenu("mnuAnnullaItem")->trigger();
+        QVERIFY(t.livello() == dopo);
+        QCOMPARE(cellaMappa(*t.f, 20, 12), tessera(24));
+    }
+
+    void cambioLivelloConDomanda() {
+        Avviato t;
+        QVERIFY(t.f);
+        t.scegli("S03");
+        t.b.stato.impostazioni.LarghezzaPennello = 1;
+        // Erase Murphy (level 5 has it at (5, 1)): the level check then finds no Murphy.
+        t.b.tratto(5, 1, Qt::RightButton);
+        t.b.piattaforma.answer(A::No);
+        QTest::keyClick(t.f->cboLevel, Qt::Key_Down);
+        QCOMPARE(t.b.piattaforma.messages.size(), 1);
+        QCOMPARE(t.b.piattaforma.messages[0].text,
+                 QStringLiteral("Irregolarità Riscontrate nel Livello Corrente:\r\rNESSUN Murphy Presente."
+                                "\r\r\rSi Desidera Ancora Cambiare il Livello Corrente?"));
+        QCOMPARE(t.b.piattaforma.messages[0].defaultButton, A::No);
+        QCOMPARE(t.f->cboLevel->currentIndex(), 4);
+        QCOMPARE(t.b.stato.raccolta.LivelloCorrente, 4);
+        t.b.piattaforma.answer(A::Yes);
+        QTest::keyClick(t.f->cboLevel, Qt::Key_Down);
+        QCOMPARE(t.b.stato.raccolta.LivelloCorrente, 5);
+        QVERIFY(!t.f->voceMenu("mnuAnnullaItem")->isEnabled());
+        QTest::keyClick(t.f->cboLevel, Qt::Key_Up);  // back to the level owning the undo copy
+        QVERIFY(t.f->voceMenu("mnuAnnullaItem")->isEnabled());
+    }
+
+    void elasticoVersoAltoASinistra() {
+        Avviato t;
+        QVERIFY(t.f);
+        t.f->mnuSelezionaItem_Click();
+        QCOMPARE(t.b.stato.area.ModoArea, 54);
+        t.b.muovi(10, 5);
+        t.b.premi(10, 5, Qt::LeftButton);
+        QCOMPARE(t.f->lblXY->text(), QStringLiteral("(10,5)  1x1"));
+        QCOMPARE(t.f->puntatoreFinestra(), 8);
+        t.b.muovi(7, 8);
+        QCOMPARE(t.f->puntatoreFinestra(), 6);
+        QCOMPARE(t.f->lblXY->text(), QStringLiteral("(7,8)  4x4"));
+        QCOMPARE(cellaMappa(*t.f, 7, 8), tessera(54));
+        t.b.rilascia(7, 8, Qt::LeftButton);
+        const Area& a = t.b.stato.area;
+        QCOMPARE(QList<int>({a.AreaX1, a.AreaX2, a.AreaY1, a.AreaY2}), QList<int>({7, 10, 5, 8}));
+        QCOMPARE(t.f->puntatoreFinestra(), 5);
+        QCOMPARE(cellaMappa(*t.f, 6, 8), tessera(0));
+        QVERIFY(!t.b.stato.raccolta.Modificato);
+    }
+
+    void trascinamentoDellAreaFuoriMappa() {
+        Avviato t;
+        QVERIFY(t.f);
+        t.f->mnuSelezionaItem_Click();
+        t.b.muovi(2, 5);
+        t.b.premi(2, 5, Qt::LeftButton);
+        t.b.muovi(6, 7);
+        t.b.rilascia(6, 7, Qt::LeftButton);
+        t.b.premi(6, 7, Qt::RightButton);
+        t.b.muovi(0, 7);
+        QCOMPARE(t.b.stato.area.AreaX1, -4);
+        QCOMPARE(t.b.stato.area.AreaX2, 0);
+        QCOMPARE(t.f->lblXY->text(), QStringLiteral("(0,7)  5x3"));
+        QCOMPARE(cellaMappa(*t.f, 0, 6), tessera(48 + 54));
+        QCOMPARE(cellaMappa(*t.f, 1, 6), tessera(0));
+        t.b.rilascia(0, 7, Qt::RightButton);
+        QVERIFY(!t.b.stato.Spostando);
+    }
+
+    void tastiDegliStrumenti() {
+        Avviato t;
+        QVERIFY(t.f);
+        t.scegli("S40");
+        QTest::keyClick(t.f->cboLevel, '+');
+        QCOMPARE(t.b.stato.Strumento, QStringLiteral("S01"));
+        QVERIFY(t.f->pulsantePalette("S01")->premuto());
+        QVERIFY(!t.f->pulsantePalette("S40")->premuto());
+        QTest::keyClick(t.f->cboLevel, 'p');
+        QCOMPARE(t.b.stato.Strumento, QStringLiteral("S40"));
+        QCOMPARE(t.b.stato.StrumentoPrecedente, QStringLiteral("S01"));
+        QCOMPARE(t.f->cboLevel->currentIndex(), 4);
+        // The arrow ends the palette tool and keeps it as the previous one.
+        t.f->mnuSelezionaItem_Click();
+        t.scegli(ChiaveFreccia);
+        QCOMPARE(t.b.stato.Strumento, QString());
+        QCOMPARE(t.b.stato.area.ModoArea, 0);
+        QVERIFY(!t.f->pulsanteComando("Seleziona")->premuto());
+        QTest::keyClick(t.f->cboLevel, 'P');
+        QCOMPARE(t.b.stato.Strumento, QStringLiteral("Seleziona"));
+        QCOMPARE(t.b.stato.area.ModoArea, 54);
+    }
+
+    void pannello() {
+        Avviato t;
+        QVERIFY(t.f);
+        QCOMPARE(t.f->txtInfotroniNec->text(), QStringLiteral("Tutti"));
+        QCOMPARE(t.f->lblGPorte->text(), QStringLiteral(" 0"));
+        t.f->txtInfotroniNec->setFocus();
+        t.f->txtInfotroniNec->clear();
+        QTest::keyClicks(t.f->txtInfotroniNec, "50abc");
+        QTest::keyClick(t.f->txtInfotroniNec, Qt::Key_Return);
+        QCOMPARE(int(t.livello().InfotroniNecessari()), 50);
+        QVERIFY(t.f->cboLevel->hasFocus());
+        QVERIFY(t.b.stato.raccolta.Modificato);
+        t.f->txtInfotroniNec->setFocus();
+        t.f->txtInfotroniNec->setText(QStringLiteral("256"));
+        t.f->cboLevel->setFocus();
+        QCOMPARE(t.b.piattaforma.beeps, 1);
+        QCOMPARE(t.f->txtInfotroniNec->text(), QStringLiteral("50"));
+        QCOMPARE(int(t.livello().InfotroniNecessari()), 50);
+    }
+
+    void voceCorrottaDellaTabella() {
+        Banco b;
+        auto livelli = Banco::livelliDiProva();
+        livelli[0].campo(offset::ContaPorte) = 2;
+        livelli[0].vocePorta(0, 1) = 2 * 70;   // cell 70 holds no port
+        livelli[0].vocePorta(1, 0) = 0xFF;     // far outside the map
+        b.scriviIniCon(b.scriviLivelli("LEVELS.D05", livelli), "001");
+        b.piattaforma.answer(A::Ok);
+        b.piattaforma.answer(A::Ok);
+        frmVornel* f = b.avvia();
+        QVERIFY(f);
+        QCOMPARE(b.piattaforma.messages.size(), 2);
+        QVERIFY(b.piattaforma.messages[0].text.startsWith("La Struttura delle Informazioni"));
+        QCOMPARE(f->lblGPorte->text(), QStringLiteral(" 2"));
+    }
+};
+
+QTEST_MAIN(TestModifica)
+#include "tst_modifica.moc"
