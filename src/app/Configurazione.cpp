@@ -1,0 +1,189 @@
+#include "app/Configurazione.h"
+
+#include "app/Numeri.h"
+#include "levels/FileLivelli.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <cmath>
+#include <optional>
+
+namespace vornel {
+
+namespace {
+
+constexpr int PosizioniPennelloX = 118;  // scroll range 0..118: width 119 - position
+constexpr int PosizioniPennelloY = 46;   // scroll range 0..46: height 47 - position
+
+// Reads the next line, ending in CR LF or LF; nothing at the end of the file or on an error.
+std::optional<QString> prossimaRiga(QFile& file) {
+    QByteArray riga = file.readLine();
+    if (riga.isEmpty() || file.error() != QFileDevice::NoError) return std::nullopt;
+    if (riga.endsWith('\n')) {
+        riga.chop(1);
+        if (riga.endsWith('\r')) riga.chop(1);
+    }
+    return QString::fromLocal8Bit(riga);
+}
+
+bool leggiLettera(QChar c, bool& valore) {
+    if (c != u'S' && c != u'N') return false;
+    valore = c == u'S';
+    return true;
+}
+
+bool leggiOpzioni(const QString& riga, Impostazioni& s) {
+    if (riga.size() != 18 || !riga.startsWith(QStringLiteral("Opzioni="))) return false;
+    bool* campi[] = {&s.EstensioniSPFix,    &s.AccessoTotale,       &s.ModalitaDebug,
+                     &s.DemoVeloce,         &s.VelocitaAutomatica,  &s.SalvaPrimaDiAvviare,
+                     &s.BordoModificabile};
+    for (int i = 0; i < 7; ++i)
+        if (!leggiLettera(riga[8 + i], *campi[i])) return false;
+    const int profilo = riga[15].unicode();
+    if (profilo < 'A' || profilo > 'T') return false;
+    s.Giocatore = QString::number(profilo - 64);
+    const long long velocita = arrotondaPari(valoreTesto(riga.mid(16, 2)));
+    if (velocita < 0 || velocita > 10) return false;
+    s.Velocita = int(velocita);
+    return true;
+}
+
+bool leggiPennello(const QString& riga, Impostazioni& s) {
+    if (riga.size() != 15 || !riga.startsWith(QStringLiteral("Pennello=")) || riga[12] != u'x')
+        return false;
+    const double larghezza = valoreTesto(riga.mid(9, 3));
+    const double altezza = valoreTesto(riga.mid(13, 2));
+    if (larghezza == 0 || larghezza > 119 || altezza == 0 || altezza > 47) return false;
+    const long long x = arrotondaPari(119 - larghezza);
+    const long long y = arrotondaPari(47 - altezza);
+    if (x < 0 || x > PosizioniPennelloX || y < 0 || y > PosizioniPennelloY) return false;
+    s.LarghezzaPennello = int(119 - x);
+    s.AltezzaPennello = int(47 - y);
+    return true;
+}
+
+// A "Levels" line: the path after the key, dropped when its file fails the probe.
+bool leggiLevels(const std::optional<QString>& riga, const QString& chiave, QString& percorso) {
+    if (!riga || !riga->startsWith(chiave)) return false;
+    percorso = riga->mid(chiave.size());
+    if (!percorso.isEmpty() && !sondaFileLivelli(percorso)) percorso.clear();
+    return true;
+}
+
+QString testoPosizione(double twips) {
+    if (std::abs(twips) < 1e15 && twips == std::trunc(twips))
+        return QString::number(qint64(twips));
+    return QString::number(twips, 'g', 15);
+}
+
+QChar letteraSN(bool valore) { return valore ? u'S' : u'N'; }
+
+}  // namespace
+
+bool sondaFileLivelli(const QString& percorso) {
+    const QFileInfo info(percorso);
+    if (!info.isFile()) return false;  // missing, a folder or a device: never opened or deleted
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const qint64 lunghezza = file.size();
+    file.close();
+    if (lunghezza == 0) QFile::remove(percorso);
+    return lunghezza == DimensioneFileLivelli;
+}
+
+LetturaConfigurazione leggiConfigurazione(const QString& cartellaProgramma, Configurazione& c) {
+    LetturaConfigurazione esito;
+    QFile file(cartellaProgramma + NomeConfigurazione);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (scriviConfigurazione(cartellaProgramma, Configurazione{}, -1, esito.errore))
+            esito.esito = LetturaConfigurazione::Esito::Predefinito;
+        else
+            esito.esito = LetturaConfigurazione::Esito::ErroreCreazione;
+        return esito;
+    }
+
+    esito.esito = LetturaConfigurazione::Esito::Corrotto;
+    Impostazioni& s = c.impostazioni;
+
+    const auto riga1 = prossimaRiga(file);
+    if (!riga1 || *riga1 != QStringLiteral("[Vornel]")) return esito;
+
+    const auto riga2 = prossimaRiga(file);
+    const QString chiaveSupaplex = QStringLiteral("Supaplex=");
+    if (!riga2 || !riga2->startsWith(chiaveSupaplex)) return esito;
+    s.PercorsoSupaplex = riga2->mid(chiaveSupaplex.size());
+
+    const QString levels1 = QStringLiteral("Levels1=");
+    const auto riga3 = prossimaRiga(file);
+    if (!riga3 || !riga3->startsWith(levels1)) return esito;
+    c.FileLivelli = riga3->mid(levels1.size());
+    if (!c.FileLivelli.isEmpty() && !sondaFileLivelli(c.FileLivelli)) {
+        esito.levels1Corrotto = testoFileCorrotto(c.FileLivelli);
+        c.FileLivelli.clear();
+    }
+
+    if (!leggiLevels(prossimaRiga(file), QStringLiteral("Levels2="), c.FileLivelli2)) return esito;
+    if (!leggiLevels(prossimaRiga(file), QStringLiteral("Levels3="), c.FileLivelli3)) return esito;
+
+    const auto riga6 = prossimaRiga(file);
+    if (!riga6 || !leggiOpzioni(*riga6, s)) return esito;
+    const auto riga7 = prossimaRiga(file);
+    if (!riga7 || !leggiPennello(*riga7, s)) return esito;
+
+    const auto riga8 = prossimaRiga(file);
+    if (!riga8 || !riga8->startsWith(QStringLiteral("FormX="))) return esito;
+    c.FormX = valoreTesto(riga8->mid(6));
+    const auto riga9 = prossimaRiga(file);
+    if (!riga9 || !riga9->startsWith(QStringLiteral("FormY="))) return esito;
+    c.FormY = valoreTesto(riga9->mid(6));
+
+    const auto riga10 = prossimaRiga(file);
+    if (!riga10 || riga10->size() != 5 || !riga10->startsWith(QStringLiteral("#="))) return esito;
+    c.LivelloIniziale = riga10->right(3);
+
+    esito.esito = LetturaConfigurazione::Esito::Letto;
+    return esito;
+}
+
+QByteArray testoConfigurazione(const Configurazione& c, int livelloCorrente) {
+    const Impostazioni& s = c.impostazioni;
+    QString opzioni;
+    for (bool valore : {s.EstensioniSPFix, s.AccessoTotale, s.ModalitaDebug, s.DemoVeloce,
+                        s.VelocitaAutomatica, s.SalvaPrimaDiAvviare, s.BordoModificabile})
+        opzioni += letteraSN(valore);
+    // The options dialog accepts only profiles 1 to 20; anything else would not be a character.
+    const long long codice = 64 + arrotondaPari(valoreTesto(s.Giocatore));
+    opzioni += codice > 0 && codice < 256 ? QChar(char16_t(codice)) : QChar(u'?');
+    opzioni += cifre(s.Velocita, 2);
+
+    const QStringList righe = {
+        QStringLiteral("[Vornel]"),
+        QStringLiteral("Supaplex=") + s.PercorsoSupaplex,
+        QStringLiteral("Levels1=") + c.FileLivelli,
+        QStringLiteral("Levels2=") + c.FileLivelli2,
+        QStringLiteral("Levels3=") + c.FileLivelli3,
+        QStringLiteral("Opzioni=") + opzioni,
+        QStringLiteral("Pennello=") + cifre(s.LarghezzaPennello, 3) + u'x' +
+            cifre(s.AltezzaPennello, 2),
+        QStringLiteral("FormX=") + testoPosizione(c.FormX),
+        QStringLiteral("FormY=") + testoPosizione(c.FormY),
+        QStringLiteral("#=") + cifre(livelloCorrente + 1, 3),
+    };
+    QString testo;
+    for (const QString& riga : righe) testo += riga + QStringLiteral("\r\n");
+    return testo.toLocal8Bit();
+}
+
+bool scriviConfigurazione(const QString& cartellaProgramma, const Configurazione& c,
+                          int livelloCorrente, QString& errore) {
+    return scriviFileIntero(cartellaProgramma + NomeConfigurazione,
+                            testoConfigurazione(c, livelloCorrente), errore);
+}
+
+QString testoImpossibileCreareConfigurazione(const QString& errore) {
+    return MessaggioImpossibileCreareConfigurazione + QStringLiteral("\r\r") + errore;
+}
+
+}  // namespace vornel

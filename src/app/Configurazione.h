@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/Impostazioni.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace vornel {
+
+inline const QString NomeConfigurazione = QStringLiteral("Vornel.ini");
+inline const QString MessaggioConfigurazioneCorrotta =
+    QStringLiteral("Vornel.ini (File di Configurazione) Corrotto.");
+inline const QString MessaggioImpossibileCreareConfigurazione =
+    QStringLiteral("Impossibile Creare Vornel.ini (File di Configurazione):");
+
+// What "Vornel.ini" carries besides the option store.
+struct Configurazione {
+    Impostazioni impostazioni;
+    QString FileLivelli, FileLivelli2, FileLivelli3;
+    double FormX = 30, FormY = 405;  // twips, as read (no range check)
+    QString LivelloIniziale = QStringLiteral("000");
+};
+
+// The start-up probe of a levels file named in the configuration: true only for an existing
+// file of the levels-file length. Deletes the file only when it exists with length 0.
+bool sondaFileLivelli(const QString& percorso);
+
+struct LetturaConfigurazione {
+    enum class Esito { Letto, Predefinito, Corrotto, ErroreCreazione } esito = Esito::Letto;
+    QString errore;           // the system's text for ErroreCreazione
+    QString levels1Corrotto;  // "File <path> Corrotto." when the Levels1 file failed the probe
+};
+
+// Reads cartellaProgramma + "Vornel.ini" into `c` (which holds the defaults), checking every
+// line in order. When the file cannot be opened the default file is written; a malformed file
+// is left as it is.
+LetturaConfigurazione leggiConfigurazione(const QString& cartellaProgramma, Configurazione& c);
+
+// The ten lines every writer writes, each ending with CR LF, in the system 8-bit encoding.
+QByteArray testoConfigurazione(const Configurazione& c, int livelloCorrente);
+
+bool scriviConfigurazione(const QString& cartellaProgramma, const Configurazione& c,
+                          int livelloCorrente, QString& errore);
+
+// The message of a failed creation: the fixed text, two carriage returns, the system's text.
+QString testoImpossibileCreareConfigurazione(const QString& errore);
+
+}  // namespace vornel

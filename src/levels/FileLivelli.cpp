@@ -1,0 +1,86 @@
+#include "levels/FileLivelli.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace vornel {
+
+bool scriviFileIntero(const QString& percorso, const QByteArray& dati, QString& errore) {
+    QSaveFile file(percorso);
+    if (file.open(QIODevice::WriteOnly) && file.write(dati) == dati.size() && file.commit())
+        return true;
+    errore = file.errorString();
+    return false;
+}
+
+LetturaLivelli leggiFileLivelli(const QString& percorso) {
+    LetturaLivelli lettura;
+    const QFileInfo info(percorso);
+    if (info.exists() && info.size() != DimensioneFileLivelli) {
+        lettura.esito = LetturaLivelli::Esito::LunghezzaErrata;
+        return lettura;
+    }
+    QFile file(percorso);
+    QByteArray dati;
+    if (file.open(QIODevice::ReadOnly)) dati = file.read(DimensioneFileLivelli);
+    if (dati.size() != DimensioneFileLivelli) {
+        lettura.esito = LetturaLivelli::Esito::ErroreApertura;
+        lettura.errore = file.errorString();
+        return lettura;
+    }
+    for (int i = 0; i < NumeroLivelli; ++i)
+        lettura.livelli[std::size_t(i)] =
+            Livello::daBytes(dati.constData() + DimensioneLivello * i);
+    return lettura;
+}
+
+QString percorsoFileLista(const QString& fileLivelli) {
+    QString lista = fileLivelli;
+    lista.chop(5);
+    if (fileLivelli.endsWith(QStringLiteral("DAT"), Qt::CaseSensitive))
+        return lista + QStringLiteral(".LST");
+    return lista + QStringLiteral(".L") + fileLivelli.right(2);
+}
+
+QByteArray contenutoFileLista(const std::array<Livello, NumeroLivelli>& livelli) {
+    QByteArray testo;
+    testo.reserve(NumeroLivelli * (LunghezzaVoceLivello + 1));
+    for (int i = 0; i < NumeroLivelli; ++i) testo += VoceLivello(livelli[std::size_t(i)], i) + '\n';
+    return testo;
+}
+
+ScritturaLivelli scriviFileLivelli(const QString& percorso,
+                                   const std::array<Livello, NumeroLivelli>& livelli) {
+    ScritturaLivelli esito;
+    QByteArray dati;
+    dati.reserve(DimensioneFileLivelli);
+    for (const Livello& l : livelli) dati += l.comeBytes();
+    if (!scriviFileIntero(percorso, dati, esito.errore)) {
+        esito.fileFallito = percorso;
+        return esito;
+    }
+    const QString lista = percorsoFileLista(percorso);
+    if (!scriviFileIntero(lista, contenutoFileLista(livelli), esito.errore)) {
+        esito.fileFallito = lista;
+        return esito;
+    }
+    esito.ok = true;
+    return esito;
+}
+
+QString testoFileCorrotto(const QString& percorso) {
+    return QStringLiteral("File ") + percorso + QStringLiteral(" Corrotto.");
+}
+
+QString testoImpossibileAprire(const QString& percorso, const QString& errore) {
+    return QStringLiteral("Impossibile Aprire il File ") + percorso + QStringLiteral(":\r\r") +
+           errore;
+}
+
+QString testoErroreCreazione(const QString& percorso, const QString& errore) {
+    return QStringLiteral("Errore nella Creazione del File ") + percorso + QStringLiteral(":\r\r") +
+           errore;
+}
+
+}  // namespace vornel

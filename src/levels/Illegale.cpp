@@ -1,0 +1,60 @@
+#include "levels/Illegale.h"
+
+#include "app/Numeri.h"
+
+namespace vornel {
+
+namespace {
+
+constexpr int Murphy = 3;
+constexpr int Infotrone = 4;
+constexpr int Muro = 6;
+constexpr int Uscita = 7;
+constexpr int Elettrone = 24;
+
+}  // namespace
+
+bool Illegale(const RaccoltaLivelli& r, const QString& testoInfotroniNec, bool bordoModificabile,
+              QString& a) {
+    a.clear();
+    // The level panel can hold the index out of range for a moment: no level then.
+    if (r.LivelloCorrente < 0 || r.LivelloCorrente >= NumeroLivelli) return false;
+    const Livello& livello = r.corrente();
+    if (livello == LivelloVuoto()) return false;
+
+    bool murphy = false, uscita = false, bordoIntatto = true;
+    int infotroni = 0, elettroni = 0;
+    for (int y = 0; y < AltezzaMappa; ++y)
+        for (int x = 0; x < LarghezzaMappa; ++x) {
+            const int c = livello.cella(x, y);
+            const bool bordo = (x % (LarghezzaMappa - 1)) * (y % (AltezzaMappa - 1)) == 0;
+            if (c == Murphy) murphy = true;
+            if (c == Infotrone) ++infotroni;
+            if (!bordoModificabile && bordo && c != Muro) bordoIntatto = false;
+            if (c == Uscita) uscita = true;
+            if (c == Elettrone) ++elettroni;
+        }
+
+    const QString intestazione =
+        QStringLiteral("Irregolarità Riscontrate nel Livello Corrente:\r");
+    QString rapporto = intestazione;
+    const double necessari = valoreTesto(testoInfotroniNec);
+    if (!murphy) rapporto += QStringLiteral("\rNESSUN Murphy Presente.");
+    if (!uscita) rapporto += QStringLiteral("\rNESSUNA Uscita Presente.");
+    if (necessari == 0 && infotroni > 255)
+        rapporto += QStringLiteral("\rSolo") + testoNumero(infotroni % 256) +
+                    QStringLiteral(" Infotroni Saranno Necessari per Completare il Livello.");
+    if (necessari > 0 && necessari > infotroni + 9 * elettroni)
+        rapporto += QStringLiteral("\rGli Infotroni Necessari Richiesti Potrebbero Essere Troppi.");
+    if (!bordoIntatto) rapporto += QStringLiteral("\rI Bordi Sono Stati Modificati.");
+
+    if (rapporto == intestazione) return false;
+    a = rapporto;
+    return true;
+}
+
+QString domandaLivello(const QString& a, const QString& riga) {
+    return a + QStringLiteral("\r\r\r") + riga;
+}
+
+}  // namespace vornel

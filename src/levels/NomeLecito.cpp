@@ -1,0 +1,29 @@
+#include "levels/NomeLecito.h"
+
+#include <QFileInfo>
+
+namespace vornel {
+
+namespace {
+
+constexpr int LunghezzaNome = 10;
+
+bool cifra(QChar c) { return c >= u'0' && c <= u'9'; }
+
+}  // namespace
+
+Nome NomeLecito(const QString& percorso) {
+    Nome nome;
+    if (percorso.size() < LunghezzaNome) return nome;
+    const QString t = percorso.right(LunghezzaNome).toUpper();
+    // Upper-casing can lengthen a character (as "ß"); such a name is not a levels file.
+    if (t.size() != LunghezzaNome) return nome;
+    nome.lecito = t.startsWith(QStringLiteral("LEVELS.D")) &&
+                  (t.endsWith(QStringLiteral("AT")) || (cifra(t[8]) && cifra(t[9])));
+    nome.percorso = percorso.left(percorso.size() - LunghezzaNome) + t;
+    if (nome.lecito && !QFileInfo::exists(nome.percorso) && QFileInfo::exists(percorso))
+        nome.percorso = percorso;
+    return nome;
+}
+
+}  // namespace vornel

@@ -1,0 +1,78 @@
+#include "levels/NomeLecito.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vornel;
+
+class TestNomeLecito : public QObject {
+    Q_OBJECT
+private slots:
+    void regola_data() {
+        QTest::addColumn<QString>("percorso");
+        QTest::addColumn<bool>("lecito");
+        QTest::addColumn<QString>("daConservare");
+
+        QTest::newRow("LEVELS.DAT") << "/giochi/LEVELS.DAT" << true << "/giochi/LEVELS.DAT";
+        QTest::newRow("minuscolo, cartella intatta")
+            << "/Giochi/levels.d07" << true << "/Giochi/LEVELS.D07";
+        QTest::newRow("capitali miste") << "/g/Levels.Dat" << true << "/g/LEVELS.DAT";
+        QTest::newRow("MIOLEVELS.DAT: contano solo dieci caratteri")
+            << "/g/miolevels.dat" << true << "/g/mioLEVELS.DAT";
+        QTest::newRow("solo il nome") << "levels.d00" << true << "LEVELS.D00";
+        QTest::newRow("LEVELS.D99") << "/g/LEVELS.D99" << true << "/g/LEVELS.D99";
+        QTest::newRow("LEVELS.D7") << "/g/LEVELS.D7" << false << QString();
+        QTest::newRow("LEVELS.DXY") << "/g/LEVELS.DXY" << false << QString();
+        QTest::newRow("LEVELS.DBT") << "/g/LEVELS.DBT" << false << QString();
+        QTest::newRow("LEVELS.D0A") << "/g/LEVELS.D0A" << false << QString();
+        QTest::newRow("LEVELS.DA5") << "/g/LEVELS.DA5" << false << QString();
+        QTest::newRow("LEVEL.DAT") << "/g/LEVEL.DAT" << false << QString();
+        QTest::newRow("LEVELS.DATX") << "/g/LEVELS.DATX" << false << QString();
+        QTest::newRow("nove caratteri") << "EVELS.DAT" << false << QString();
+        QTest::newRow("vuoto") << "" << false << QString();
+    }
+    void regola() {
+        QFETCH(QString, percorso);
+        QFETCH(bool, lecito);
+        QFETCH(QString, daConservare);
+        const Nome nome = NomeLecito(percorso);
+        QCOMPARE(nome.lecito, lecito);
+        if (lecito) QCOMPARE(nome.percorso, daConservare);
+    }
+
+    // Where letter cases count, an existing file chosen under other capitals still opens.
+    void fileEsistenti_data() {
+        QTest::addColumn<QStringList>("esistenti");
+        QTest::addColumn<QString>("scelto");
+        QTest::addColumn<QString>("daConservare");
+
+        QTest::newRow("solo levels.dat")
+            << QStringList{"levels.dat"} << "levels.dat" << "levels.dat";
+        QTest::newRow("solo Levels.D05")
+            << QStringList{"Levels.D05"} << "Levels.D05" << "Levels.D05";
+        QTest::newRow("entrambi") << QStringList{"levels.dat", "LEVELS.DAT"} << "levels.dat"
+                                  << "LEVELS.DAT";
+        QTest::newRow("solo LEVELS.DAT") << QStringList{"LEVELS.DAT"} << "levels.dat"
+                                         << "LEVELS.DAT";
+        QTest::newRow("nessuno (esportazione)") << QStringList{} << "levels.d12" << "LEVELS.D12";
+    }
+    void fileEsistenti() {
+        QFETCH(QStringList, esistenti);
+        QFETCH(QString, scelto);
+        QFETCH(QString, daConservare);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        for (const QString& nome : esistenti) {
+            QFile f(dir.filePath(nome));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        const Nome nome = NomeLecito(dir.filePath(scelto));
+        QVERIFY(nome.lecito);
+        QCOMPARE(nome.percorso, dir.filePath(daConservare));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNomeLecito)
+#include "tst_nomelecito.moc"
