@@ -24,7 +24,7 @@ std::unique_ptr<frmVornel> Main(Stato& stato, Platform& piattaforma, const QStri
     c.impostazioni = stato.impostazioni;
     const LetturaConfigurazione lettura = leggiConfigurazione(stato.CartellaProgramma, c);
     if (!lettura.levels1Corrotto.isEmpty())
-        errore(piattaforma, testoFileCorrotto(lettura.levels1Corrotto),
+        errore(piattaforma, lettura.levels1Corrotto,
                Platform::Icon::Exclamation);
     switch (lettura.esito) {
     case LetturaConfigurazione::Esito::Corrotto:

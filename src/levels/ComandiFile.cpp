@@ -3,6 +3,7 @@
 #include "editor/PulsanteChiave.h"
 #include "editor/frmVornel.h"
 #include "levels/FileLivelli.h"
+#include "levels/Illegale.h"
 #include "levels/NomeLecito.h"
 
 #include <QAction>

@@ -2,6 +2,7 @@
 #include "editor/PulsanteChiave.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QTest>
@@ -46,7 +47,7 @@ private slots:
         QCOMPARE(f->voceMenu("mnuInfoItem")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
         QCOMPARE(f->voceMenu("mnuSupaItem")->shortcut(), QKeySequence(Qt::Key_F5));
         const QStringList comandiAbilitati = {"Apri", "Opzioni", "Info", "Esci"};
-        for (const QString& k : {"Nuovo", "Apri", "Salva", "Annulla", "Seleziona", "Copia", "Incolla", "Cambia",
+        for (const char* k : {"Nuovo", "Apri", "Salva", "Annulla", "Seleziona", "Copia", "Incolla", "Cambia",
                                  "Ruota", "Nome", "Supa!", "Opzioni", "Aiuto", "Info", "Esci"})
             QCOMPARE(f->pulsanteComando(k)->isEnabled(), comandiAbilitati.contains(k));
         QVERIFY(!f->chkGravita->isEnabled());

@@ -120,12 +120,12 @@ private slots:
         frmVornel* f = b.avvia();
         QVERIFY(f);
         f->mnuNuovoTuttiItem_Click();
-        f->chkGravita->click();
-        b.piattaforma.answer(A::Yes);
+        f->chkGravita->click();  // the level is no longer blank: the checks ask
+        for (int i = 0; i < 3; ++i) b.piattaforma.answer(A::Yes);
         b.piattaforma.cancelFile();
         f->mnuEsciItem_Click();
         QVERIFY(!b.programmaFinito);
-        b.piattaforma.answer(A::Yes);
+        for (int i = 0; i < 3; ++i) b.piattaforma.answer(A::Yes);
         b.piattaforma.chooseFile(b.percorso("LEVELS.D04"));
         f->mnuEsciItem_Click();
         QVERIFY(b.programmaFinito);

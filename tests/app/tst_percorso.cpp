@@ -1,4 +1,5 @@
 #include "Banco.h"
+#include "editor/PulsanteChiave.h"
 
 #include <QComboBox>
 #include <QFile>

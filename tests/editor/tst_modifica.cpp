@@ -2,6 +2,7 @@
 #include "editor/Mappa.h"
 #include "editor/PulsanteChiave.h"
 #include "editor/Risorse.h"
+#include "editor/TabellaOggetti.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -2,6 +2,7 @@
 #include "editor/PulsanteChiave.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -142,16 +143,16 @@ private slots:
 
     void fileListaNonScrivibile() {
         Banco b;
-        frmVornel* f = avviaSu(b, "LEVELS.DAT");
+        QVERIFY(QDir(b.cartella.path()).mkpath("giochi/LEVEL.LST"));
+        frmVornel* f = avviaSu(b, "giochi/LEVELS.DAT");
         QVERIFY(f);
         modifica(b);
-        QVERIFY(QDir(b.cartella.path()).mkdir("LEVEL.LST"));
         b.piattaforma.answer(A::Ok);
         f->mnuSalvaItem_Click();
         QVERIFY(b.piattaforma.messages.at(0).text.startsWith(
-            "Errore nella Creazione del File " + b.percorso("LEVEL.LST") + ":\r\r"));
+            "Errore nella Creazione del File " + b.percorso("giochi/LEVEL.LST") + ":\r\r"));
         QCOMPARE(b.piattaforma.messages.at(0).title, QStringLiteral("Errore!"));
-        QCOMPARE(leggi(b.percorso("LEVELS.DAT")).at(4 * DimensioneLivello + offset::GravitaIniziale), char(1));
+        QCOMPARE(leggi(b.percorso("giochi/LEVELS.DAT")).at(4 * DimensioneLivello + offset::GravitaIniziale), char(1));
         QVERIFY(b.stato.raccolta.Modificato);
         QVERIFY(f->voceMenu("mnuSalvaItem")->isEnabled());
     }
@@ -185,12 +186,15 @@ private slots:
         modifica(b);
         b.piattaforma.answer(A(risposta));
         if (risposta == int(A::Yes)) {
-            if (collezione == "senza nome") b.piattaforma.chooseFile(b.percorso("LEVELS.D42"));
+            if (collezione == "senza nome") {
+                b.piattaforma.answer(A::Yes);  // the export's level check: the edited blank level
+                b.piattaforma.chooseFile(b.percorso("LEVELS.D42"));
+            }
             if (collezione == "copia di sicurezza") b.piattaforma.answer(A::Ok);
         }
         if (apre) b.piattaforma.chooseFile(altro);
         f->mnuApriItem_Click();
-        const Platform::Message& domanda = b.piattaforma.messages.at(0);
+        const ScriptedPlatform::Message& domanda = b.piattaforma.messages.at(0);
         QCOMPARE(domanda.text, QStringLiteral("Alcuni Livelli Sono Stati Modificati.\rSalvare le Modifiche?"));
         QCOMPARE(domanda.icon, Platform::Icon::Information);
         QCOMPARE(domanda.defaultButton, A::Yes);

@@ -54,14 +54,17 @@ frmVornel* Banco::avvia() {
     return finestra.get();
 }
 
-void Banco::muovi(int x, int y) { QTest::mouseMove(finestra->mappa, centroCella(x, y)); }
+// Mouse events go through the window, as the platform delivers them, with the buttons held.
+QPoint Banco::nellaFinestra(int x, int y) const { return finestra->mappa->mapTo(finestra.get(), centroCella(x, y)); }
+
+void Banco::muovi(int x, int y) { QTest::mouseMove(finestra->windowHandle(), nellaFinestra(x, y)); }
 
 void Banco::premi(int x, int y, Qt::MouseButton pulsante) {
-    QTest::mousePress(finestra->mappa, pulsante, Qt::NoModifier, centroCella(x, y));
+    QTest::mousePress(finestra->windowHandle(), pulsante, Qt::NoModifier, nellaFinestra(x, y));
 }
 
 void Banco::rilascia(int x, int y, Qt::MouseButton pulsante) {
-    QTest::mouseRelease(finestra->mappa, pulsante, Qt::NoModifier, centroCella(x, y));
+    QTest::mouseRelease(finestra->windowHandle(), pulsante, Qt::NoModifier, nellaFinestra(x, y));
 }
 
 void Banco::tratto(int x, int y, Qt::MouseButton pulsante) {

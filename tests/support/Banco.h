@@ -36,6 +36,7 @@ struct Banco {
     void premi(int x, int y, Qt::MouseButton pulsante);
     void rilascia(int x, int y, Qt::MouseButton pulsante);
     void tratto(int x, int y, Qt::MouseButton pulsante);  // move, press, release on one cell
+    QPoint nellaFinestra(int x, int y) const;
 };
 
 QPoint centroCella(int x, int y);
