@@ -13,7 +13,9 @@ void impostaLinguaECaratteri(QApplication& app) {
         QApplication::installTranslator(traduttore);
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont carattere = QApplication::font();
+    // The windows' font: a narrow sans serif whose widths fit the controls' sizes.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont carattere(QStringLiteral("MS Sans Serif"));
     carattere.setPointSizeF(8.25);
     QApplication::setFont(carattere);
 }

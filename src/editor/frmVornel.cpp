@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 namespace vornel {
 
@@ -36,15 +37,15 @@ QLabel* etichetta(QWidget* genitore, const char* nome, const QString& testo, QRe
                   bool grassetto = false, bool bordo = false) {
     auto* l = new QLabel(testo, genitore);
     l->setObjectName(QString::fromLatin1(nome));
-    if (posto.width() > 0) l->setGeometry(posto);
-    else {
-        l->move(posto.topLeft());
-        l->adjustSize();
-    }
     if (grassetto) {
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
+    }
+    if (posto.width() > 0) l->setGeometry(posto);
+    else {
+        l->move(posto.topLeft());
+        l->adjustSize();
     }
     if (bordo) l->setFrameStyle(QFrame::Box | QFrame::Plain);
     return l;
@@ -234,6 +235,7 @@ void frmVornel::costruisciPannello(QWidget* area) {
     auto* fraLivello = new QGroupBox(area);
     fraLivello->setObjectName(QStringLiteral("fraLivello"));
     fraLivello->setGeometry(twips(-30), twips(5790), twips(11880), twips(1080));
+    fraLivello->setAutoFillBackground(true);  // covers the default button
 
     cboLevel = new QComboBox(fraLivello);
     cboLevel->setObjectName(QStringLiteral("cboLevel"));
@@ -382,6 +384,12 @@ void frmVornel::Form_Activate() {
 
 bool frmVornel::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) Form_Activate();
+    // Where the window is shown without becoming active (no window manager), the first
+    // activation still runs once the window is up.
+    if (e->type() == QEvent::Show && !primaAttivazioneFatta())
+        QTimer::singleShot(0, this, [this] {
+            if (!primaAttivazioneFatta()) Form_Activate();
+        });
     return QMainWindow::event(e);
 }
 
