@@ -418,7 +418,8 @@ bool frmVornel::eventFilter(QObject* oggetto, QEvent* e) {
     }
     if (oggetto == txtInfotroniNec) {
         if (e->type() == QEvent::FocusIn) {
-            txtInfotroniNec->selectAll();
+            // After the click that gave the focus has placed the text cursor.
+            QTimer::singleShot(0, txtInfotroniNec, &QLineEdit::selectAll);
         } else if (e->type() == QEvent::FocusOut) {
             const auto motivo = static_cast<QFocusEvent*>(e)->reason();
             if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
@@ -430,7 +431,7 @@ bool frmVornel::eventFilter(QObject* oggetto, QEvent* e) {
     }
     if (e->type() == QEvent::MouseMove && controlliRigaStato.contains(qobject_cast<QWidget*>(oggetto))) {
         controlli_MouseMove();
-        return true;
+        return oggetto != txtInfotroniNec;  // the text box still selects by dragging
     }
     return false;
 }
