@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QColor>
+#include <QCursor>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QPoint>
+
+// The program's pictures, embedded under ":/assets/" and loaded once on first use.
+namespace vornel::risorse {
+
+constexpr int LarghezzaTessera = 13;
+constexpr int AltezzaTessera = 16;
+constexpr int NumeroTessere = 162;  // tiles 0 to 161 of the symbol strip
+constexpr int NumeroTessereBase = 54;  // tiles 0 to 53; then 54 framed white, 54 framed yellow
+
+constexpr int NumeroImmaginiPalette = 45;
+constexpr int LatoImmaginePalette = 16;
+constexpr QRgb ColoreMaschera = qRgb(192, 192, 192);  // transparent in the palette images
+
+constexpr int NumeroPuntatori = 44;
+constexpr int LatoPuntatore = 32;
+constexpr QPoint PuntoCaldo{16, 16};
+
+constexpr int NumeroIconeComando = 15;
+constexpr int LatoIconaComando = 16;
+constexpr int NumeroImmaginiRiordina = 4;
+constexpr int LatoImmagineRiordina = 16;
+constexpr int NumeroEmblemi = 5;
+constexpr int LatoEmblema = 53;
+constexpr int NumeroFotogrammiLogo = 4;
+constexpr int LatoLogo = 53;
+constexpr int LarghezzaSplash = 320;
+constexpr int AltezzaSplash = 200;
+constexpr int LatoIconaFinestra = 32;
+
+const QImage& striscia();            // 2106 x 16, Format_ARGB32_Premultiplied
+const QImage& tesseraSconosciuta();  // 13 x 16, drawn for a tile number above 161
+QPixmap immaginePalette(int n);      // 1..45, the mask colour made transparent
+QCursor puntatore(int n);            // 1..44, hot spot PuntoCaldo
+QPixmap iconaComando(int n);         // 1..15
+QPixmap immagineRiordina(int n);     // 1..4
+QPixmap emblema(int n);              // 1..5
+QPixmap logo(int n);                 // 1..4
+QPixmap splash();
+QIcon iconaFinestra();
+
+}  // namespace vornel::risorse
