@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/Risorse.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -7,11 +9,11 @@
 
 namespace vornel {
 
-constexpr int LarghezzaTessera = 13;
-constexpr int AltezzaTessera = 16;
-constexpr int MargineMappaX = 5;
+using risorse::AltezzaTessera;
+using risorse::LarghezzaTessera;
+using risorse::NumeroTessere;
+constexpr int MargineMappaX = 5;  // cell (0, 0) starts at pixel (5, 1)
 constexpr int MargineMappaY = 1;
-constexpr int NumeroTessere = 162;
 
 // The main window's own drawing area: it keeps the persistent map image, shows it, and passes
 // its mouse events on. Everything of the window's client area not covered by a control is here.
