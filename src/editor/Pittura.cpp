@@ -10,8 +10,6 @@ namespace vornel {
 
 namespace {
 
-constexpr int Murphy = 3;
-constexpr int Muro = 6;
 constexpr int PuntatoreDivieto = 12;
 constexpr int ScartoPortaSemplice = 4;      // gravity port 13..16 -> plain port 9..12
 

@@ -8,7 +8,6 @@ namespace vornel {
 
 namespace {
 
-constexpr int Muro = 6, Murphy = 3;
 
 bool dentroAreaCorrente(const Area& a, int x, int y) {
     return dentroArea(x, y, a.AreaX1, a.AreaX2, a.AreaY1, a.AreaY2);

@@ -1,13 +1,12 @@
 #include "editor/RegolePannello.h"
 
 #include "app/Numeri.h"
+#include "levels/CodiciOggetto.h"
 
 namespace vornel {
 
 namespace {
 
-constexpr int Infotrone = 4;
-constexpr int Elettrone = 24;
 constexpr int ValoreElettrone = 9;
 constexpr int MassimoInfotroni = 255;
 

@@ -1,16 +1,13 @@
 #pragma once
 
+#include "levels/CodiciOggetto.h"
+
 #include <QString>
 
 #include <vector>
 
 // What the program knows about each object code, and the palette keys that paint them.
 namespace vornel {
-
-constexpr int UltimoOggetto = 40;  // codes 0..40 are objects; 41..255 have no table entry
-constexpr int PrimaPortaGravita = 13, UltimaPortaGravita = 16;
-
-inline bool ePortaGravita(int codice) { return codice >= PrimaPortaGravita && codice <= UltimaPortaGravita; }
 
 // The four property lights of the status line, as a bit set.
 enum Luce { Distruttibile = 1, Mangiabile = 2, Pesante = 4, Spostabile = 8 };

@@ -133,6 +133,7 @@ private:
 
     // Files.
     void CaricaLivelli();
+    void caricaComeCorrente(const QString& percorso);  // load; on success the file turns the recent list
     bool SalvaLivelli();
     enum class VarianteSalvataggio { Informazione, Chiusura, Gioco };
     bool ChiediSalvataggio(VarianteSalvataggio variante);

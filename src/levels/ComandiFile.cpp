@@ -85,6 +85,19 @@ void frmVornel::CaricaLivelli() {
     stato.Puntatore = ricordato;
 }
 
+void frmVornel::caricaComeCorrente(const QString& percorso) {
+    RaccoltaLivelli& r = stato.raccolta;
+    const QString prima = r.FileLivelli;
+    r.FileLivelli = percorso;
+    CaricaLivelli();
+    if (r.FileLivelli == FileNonCaricato) {
+        r.FileLivelli = prima;
+        return;
+    }
+    AggiornaRecenti(stato.recenti, r.FileLivelli);
+    mostraRecenti();
+}
+
 bool frmVornel::SalvaLivelli() {
     RaccoltaLivelli& r = stato.raccolta;
     const ScritturaLivelli esito = scriviFileLivelli(r.FileLivelli, r.Livelli);
@@ -146,15 +159,7 @@ void frmVornel::mnuApriItem_Click() {
                                Platform::Buttons::Ok, Platform::Icon::Critical, Platform::Answer::Ok);
         return;
     }
-    const QString prima = r.FileLivelli;
-    r.FileLivelli = nome.percorso;
-    CaricaLivelli();
-    if (r.FileLivelli == FileNonCaricato) {
-        r.FileLivelli = prima;
-        return;
-    }
-    AggiornaRecenti(stato.recenti, r.FileLivelli);
-    mostraRecenti();
+    caricaComeCorrente(nome.percorso);
 }
 
 void frmVornel::mnuSalvaItem_Click() {
@@ -217,15 +222,7 @@ void frmVornel::mnuNuovoTuttiItem_Click() {
 void frmVornel::mnuDefaultItem_Click() {
     RaccoltaLivelli& r = stato.raccolta;
     if (r.Modificato && !ChiediSalvataggio(VarianteSalvataggio::Informazione)) return;
-    const QString prima = r.FileLivelli;
-    r.FileLivelli = stato.CartellaProgramma + QStringLiteral("LEVELS.DAT");
-    CaricaLivelli();
-    if (r.FileLivelli == FileNonCaricato) {
-        r.FileLivelli = prima;
-        return;
-    }
-    AggiornaRecenti(stato.recenti, r.FileLivelli);
-    mostraRecenti();
+    caricaComeCorrente(stato.CartellaProgramma + QStringLiteral("LEVELS.DAT"));
 }
 
 void frmVornel::comandoRecente(int voce) {

@@ -1,18 +1,9 @@
 #include "levels/Illegale.h"
 
 #include "app/Numeri.h"
+#include "levels/CodiciOggetto.h"
 
 namespace vornel {
-
-namespace {
-
-constexpr int Murphy = 3;
-constexpr int Infotrone = 4;
-constexpr int Muro = 6;
-constexpr int Uscita = 7;
-constexpr int Elettrone = 24;
-
-}  // namespace
 
 bool Illegale(const RaccoltaLivelli& r, const QString& testoInfotroniNec, bool bordoModificabile,
               QString& a) {

@@ -1,3 +1,4 @@
+#include "FileDiProva.h"
 #include "app/Configurazione.h"
 #include "levels/Livello.h"
 
@@ -37,17 +38,6 @@ QByteArray conRiga(int numero, const QString& riga, const QString& levels1 = QSt
     else
         righe[numero - 1] = riga;
     return unisci(righe);
-}
-
-void scrivi(const QString& percorso, const QByteArray& dati) {
-    QFile f(percorso);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(dati), dati.size());
-}
-
-QByteArray leggi(const QString& percorso) {
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void confronta(const Configurazione& c, const Configurazione& atteso) {

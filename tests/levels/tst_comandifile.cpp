@@ -1,4 +1,5 @@
 #include "Banco.h"
+#include "FileDiProva.h"
 #include "editor/PulsanteChiave.h"
 
 #include <QAction>
@@ -13,11 +14,6 @@ using namespace vornel;
 namespace {
 
 using A = Platform::Answer;
-
-QByteArray leggi(const QString& percorso) {
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Starts on a file LEVELS.DAT (or `nome`) of test levels with level `livello` shown.
 frmVornel* avviaSu(Banco& b, const QString& nome = QStringLiteral("LEVELS.D05"),

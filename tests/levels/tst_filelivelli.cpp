@@ -1,3 +1,4 @@
+#include "FileDiProva.h"
 #include "levels/FileLivelli.h"
 
 #include <QDir>
@@ -12,17 +13,6 @@
 using namespace vornel;
 
 namespace {
-
-void scrivi(const QString& percorso, const QByteArray& dati) {
-    QFile f(percorso);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(dati), dati.size());
-}
-
-QByteArray leggi(const QString& percorso) {
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A whole levels file where every byte value stands somewhere: cell codes above 40,
 // ContaPorte above 10, title bytes outside 32..96.
