@@ -240,7 +240,9 @@ void frmVornel::costruisciPannello(QWidget* area) {
     cboLevel = new QComboBox(fraLivello);
     cboLevel->setObjectName(QStringLiteral("cboLevel"));
     cboLevel->setGeometry(twips(45), twips(240), twips(3225), twips(330));
-    cboLevel->setFont(QFont(QStringLiteral("Courier New"), 8));
+    QFont carattereLista(QStringLiteral("Courier New"));
+    carattereLista.setPointSizeF(8.25);
+    cboLevel->setFont(carattereLista);
     cboLevel->setMaxVisibleItems(20);
     // Every choice of the user, of the same entry too, is a click; the program selects through
     // selezionaLivello, which clicks only when the index changes.

@@ -42,7 +42,12 @@ private slots:
         altri[4].campo(offset::Titolo) = 'Z';
         const QString altro = b.scriviLivelli("levels.d07", altri);
         b.piattaforma.chooseFile(altro);
+        bool premutoDuranteIlDialogo = false;
+        b.piattaforma.onFileDialog = [&](const Platform::FileRequest&) {
+            premutoDuranteIlDialogo = f->pulsanteComando("Apri")->premuto();
+        };
         f->mnuApriItem_Click();
+        QVERIFY(premutoDuranteIlDialogo);
         const Platform::FileRequest& r = b.piattaforma.fileRequests.at(0);
         QCOMPARE(r.title, QStringLiteral("Vornel - Apri un File di Livelli"));
         QCOMPARE(r.fileName, b.percorso("LEVELS.D05"));

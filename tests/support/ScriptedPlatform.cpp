@@ -23,6 +23,7 @@ Platform::Answer ScriptedPlatform::messageBox(const QString& text, const QString
 
 Platform::FileResult ScriptedPlatform::fileDialog(const FileRequest& request) {
     fileRequests.append(request);
+    if (onFileDialog) onFileDialog(request);
     if (fileResults.isEmpty()) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected file dialog: ") + request.title),
                      __FILE__, __LINE__);

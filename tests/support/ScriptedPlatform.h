@@ -30,6 +30,7 @@ public:
     QQueue<Answer> answers;
     QList<FileRequest> fileRequests;
     QQueue<FileResult> fileResults;
+    std::function<void(const FileRequest&)> onFileDialog;  // runs while a file dialog is open
     QQueue<std::function<void(QDialog&)>> modalActions;  // each acts inside a dialog and hides it
     int beeps = 0;
     double clock = 0.0;
