@@ -88,7 +88,7 @@ frmVornel::frmVornel(Stato& s, Platform& p, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    fineProgramma = [] { QCoreApplication::quit(); };
+    fineProgramma = [] { QCoreApplication::exit(0); };
 
     costruisciMenu();
     mappa = new Mappa(this);

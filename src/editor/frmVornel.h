@@ -83,7 +83,7 @@ public:
     QString filtroDialogo() const { return filtroCorrente; }
     int indiceFiltroDialogo() const { return indiceFiltro; }
 
-    // Called when the close sequence ends the program (the default quits the application).
+    // Called when the close sequence ends the program (the default leaves the event loop).
     std::function<void()> fineProgramma;
     bool terminato = false;
     QWidget* schermataAvvio = nullptr;  // hidden at the first activation
