@@ -4,6 +4,8 @@
 #include "editor/frmVornel.h"
 #include "levels/FileLivelli.h"
 
+#include <algorithm>
+
 namespace vornel {
 
 namespace {
@@ -43,8 +45,9 @@ std::unique_ptr<frmVornel> Main(Stato& stato, Platform& piattaforma, const QStri
     stato.raccolta.FileLivelli = c.FileLivelli;
     stato.recenti.voci = {c.FileLivelli, c.FileLivelli2, c.FileLivelli3};
     stato.LivelloIniziale = c.LivelloIniziale;
-    stato.FormX = qRound(c.FormX);
-    stato.FormY = qRound(c.FormY);
+    // The file's position is taken unchecked, but must fit a screen coordinate.
+    stato.FormX = qRound(std::clamp(c.FormX, -1.0e9, 1.0e9));
+    stato.FormY = qRound(std::clamp(c.FormY, -1.0e9, 1.0e9));
 
     auto finestra = std::make_unique<frmVornel>(stato, piattaforma);
     finestra->schermataAvvio = schermataAvvio;

@@ -7,8 +7,10 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace vornel {
 
@@ -27,6 +29,14 @@ constexpr int ModoAnteprima = 108;
 struct AreaCopiata {
     std::array<std::array<std::uint8_t, 60>, 60> Copia{};
     int LarghezzaCopia = -1, AltezzaCopia = -1;
+
+    // The byte at (riga, colonna) when it lies inside the copied block.
+    std::optional<std::uint8_t> cella(int riga, int colonna) const {
+        if (riga < 0 || colonna < 0 || riga >= std::min(AltezzaCopia, int(Copia.size())) ||
+            colonna >= std::min(LarghezzaCopia, int(Copia[0].size())))
+            return std::nullopt;
+        return Copia[static_cast<std::size_t>(riga)][static_cast<std::size_t>(colonna)];
+    }
 };
 
 // The program's shared state, made once by Main and handed to the windows.

@@ -63,4 +63,7 @@ void Mappa::mouseReleaseEvent(QMouseEvent*) {
     if (alRilascio) alRilascio();
 }
 
+// The second press of a double click is no new press: one stroke, one undo point.
+void Mappa::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
+
 }  // namespace vornel

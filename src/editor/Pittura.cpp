@@ -92,13 +92,13 @@ EsitoPittura cancella(Livello& l, ListaPorte& p, const Rettangolo& r, const Dise
 EsitoPittura incolla(Livello& l, ListaPorte& p, const Area& area, const AreaCopiata& copia,
                      bool bordoModificabile) {
     EsitoPittura esito;
-    const int lato = static_cast<int>(copia.Copia.size());
     perCella({area.AreaX1, area.AreaY1, area.AreaX2, area.AreaY2}, [&](int x, int y) {
-        const int riga = y - area.AreaY1, colonna = x - area.AreaX1;
-        if (!nelCampo(x, y, bordoModificabile) || riga >= lato || colonna >= lato) return;
+        // Only what the preview shows is pasted: the copied block, inside the editable field.
+        const auto byte = copia.cella(y - area.AreaY1, x - area.AreaX1);
+        if (!nelCampo(x, y, bordoModificabile) || !byte) return;
         const int c = indiceCella(x, y);
         if (ePortaGravita(l.cella(c))) liberaPorta(l, p, c);
-        const int t = copia.Copia[riga][colonna];
+        const int t = *byte;
         int codice = t & ~BitGravita;
         if (ePortaGravita(codice)) {
             if (tabellaPiena(p)) {

@@ -26,11 +26,7 @@ bool nominataConGravitaZero(const ListaPorte& porte, int indice) {
 std::optional<int> byteAnteprima(const VistaMappa& v, int x, int y) {
     const Area& a = v.area;
     if (a.ModoArea != ModoAnteprima || !dentroAreaCorrente(a, x, y)) return std::nullopt;
-    const int riga = y - a.AreaY1, colonna = x - a.AreaX1;
-    const int altezza = std::min(v.copia.AltezzaCopia, int(v.copia.Copia.size()));
-    const int larghezza = std::min(v.copia.LarghezzaCopia, int(v.copia.Copia[0].size()));
-    if (riga < 0 || riga >= altezza || colonna < 0 || colonna >= larghezza) return std::nullopt;
-    return v.copia.Copia[static_cast<std::size_t>(riga)][static_cast<std::size_t>(colonna)];
+    return v.copia.cella(y - a.AreaY1, x - a.AreaX1);
 }
 
 }  // namespace

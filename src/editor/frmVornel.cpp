@@ -7,6 +7,7 @@
 #include "app/Numeri.h"
 #include "levels/FileLivelli.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -89,6 +90,9 @@ frmVornel::frmVornel(Stato& s, Platform& p, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     fineProgramma = [] { QCoreApplication::exit(0); };
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s != Qt::ApplicationActive && primaAttivazioneIniziata) daAltroProgramma = true;
+    });
 
     costruisciMenu();
     mappa = new Mappa(this);
@@ -115,7 +119,9 @@ frmVornel::frmVornel(Stato& s, Platform& p, QWidget* parent)
     for (QWidget* w : controlliRigaStato) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
+        w->setCursor(Qt::ArrowCursor);  // the map's pointer is the map's only
     }
+    cboLevel->setCursor(Qt::ArrowCursor);
     cboLevel->setMouseTracking(true);
     cboLevel->installEventFilter(this);
     txtInfotroniNec->installEventFilter(this);
@@ -358,10 +364,11 @@ PulsanteChiave* frmVornel::pulsantePalette(const QString& chiave) const { return
 const QImage& frmVornel::immagineMappa() const { return mappa->immagine(); }
 
 void frmVornel::Form_Activate() {
-    if (primaAttivazioneFatta()) {
+    if (primaAttivazioneIniziata) {
         cboLevel->setFocus();
         return;
     }
+    primaAttivazioneIniziata = true;
     if (!stato.raccolta.FileLivelli.isEmpty()) {
         const LetturaLivelli letti = leggiFileLivelli(stato.raccolta.FileLivelli);
         if (letti.esito == LetturaLivelli::Esito::Ok) {
@@ -385,12 +392,17 @@ void frmVornel::Form_Activate() {
 }
 
 bool frmVornel::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) Form_Activate();
+    // Only an activation from inside the program counts: coming back from another program
+    // leaves the focus where it was.
+    if (e->type() == QEvent::WindowActivate) {
+        if (daAltroProgramma) daAltroProgramma = false;
+        else Form_Activate();
+    }
     // Where the window is shown without becoming active (no window manager), the first
     // activation still runs once the window is up.
-    if (e->type() == QEvent::Show && !primaAttivazioneFatta())
+    if (e->type() == QEvent::Show && !primaAttivazioneIniziata)
         QTimer::singleShot(0, this, [this] {
-            if (!primaAttivazioneFatta()) Form_Activate();
+            if (!primaAttivazioneIniziata) Form_Activate();
         });
     return QMainWindow::event(e);
 }
@@ -426,16 +438,27 @@ bool frmVornel::eventFilter(QObject* oggetto, QEvent* e) {
             const auto motivo = static_cast<QFocusEvent*>(e)->reason();
             if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
                 txtInfotroniNec_LostFocus();
+        } else if (e->type() == QEvent::ShortcutOverride) {
+            return true;  // the menus' shortcut keys come before the box's own editing keys
         } else if (e->type() == QEvent::KeyPress) {
             const int tasto = static_cast<QKeyEvent*>(e)->key();
             if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) txtInfotroniNec_LostFocus();
         }
     }
-    if (e->type() == QEvent::MouseMove && controlliRigaStato.contains(qobject_cast<QWidget*>(oggetto))) {
+    auto* controllo = qobject_cast<QWidget*>(oggetto);
+    if (!controlliRigaStato.contains(controllo)) return false;
+    switch (e->type()) {
+    case QEvent::MouseMove:
         controlli_MouseMove();
         return oggetto != txtInfotroniNec;  // the text box still selects by dragging
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        // A click on a label, a frame or a toolbar's background is no press on the map.
+        return !qobject_cast<QAbstractButton*>(controllo) && controllo != txtInfotroniNec;
+    default:
+        return false;
     }
-    return false;
 }
 
 void frmVornel::cmdFinto_Click() { cboLevel->setFocus(); }

@@ -170,6 +170,8 @@ private:
     QString filtroCorrente;
     int indiceFiltro = 2;
     int puntatoreMostrato = 0;
+    bool primaAttivazioneIniziata = false;  // a message box inside it activates the window again
+    bool daAltroProgramma = false;          // the program was left for another one
     QCursor iconaPuntatore;  // the chosen palette object's pointer
 };
 

@@ -181,8 +181,8 @@ bool frmVornel::esporta() {
     richiesta.filterIndex = indiceFiltro;
     richiesta.confirmOverwrite = true;
     const Platform::FileResult scelta = piattaforma.fileDialog(richiesta);
-    indiceFiltro = scelta.filterIndex;
     if (scelta.cancelled) return false;
+    indiceFiltro = scelta.filterIndex;
     const Nome nome = NomeLecito(scelta.path);
     if (!nome.lecito || eCopiaSicurezza(scelta.path, stato.CartellaProgramma)) {
         piattaforma.messageBox(QStringLiteral("Nome File NON Lecito."), QStringLiteral("Attenzione!"),
@@ -227,15 +227,22 @@ void frmVornel::mnuDefaultItem_Click() {
 
 void frmVornel::comandoRecente(int voce) {
     RaccoltaLivelli& r = stato.raccolta;
+    // The chosen file is taken before the question: a Yes that exports turns the list, and the
+    // chosen file is then found where it stands now.
+    const QString scelto = voce == 1 ? r.FileLivelli : stato.recenti.voci[voce - 1];
+    const auto vociPrima = stato.recenti.voci;
     if (r.Modificato && !ChiediSalvataggio(VarianteSalvataggio::Informazione)) return;
+    const int posizione = stato.recenti.voci == vociPrima ? voce : posizioneRecente(stato.recenti, scelto);
     const QString prima = r.FileLivelli;
-    if (voce > 1) r.FileLivelli = stato.recenti.voci[voce - 1];
+    r.FileLivelli = scelto;
     CaricaLivelli();
     if (r.FileLivelli == FileNonCaricato) {
         r.FileLivelli = prima;
-        recenteFallito(stato.recenti, voce);
+        if (posizione <= 3) recenteFallito(stato.recenti, posizione);
+    } else if (posizione <= 3) {
+        recenteCaricato(stato.recenti, posizione, r.FileLivelli);
     } else {
-        recenteCaricato(stato.recenti, voce, r.FileLivelli);
+        AggiornaRecenti(stato.recenti, r.FileLivelli);
     }
     mostraRecenti();
 }

@@ -12,12 +12,15 @@ void portaInCima(FileRecenti& f, int voce, const QString& percorso) {
 
 }  // namespace
 
+int posizioneRecente(const FileRecenti& f, const QString& percorso) {
+    const QString cercato = percorso.toUpper();
+    for (int i = 0; i < 3; ++i)
+        if (!f.voci[std::size_t(i)].isEmpty() && f.voci[std::size_t(i)].toUpper() == cercato) return i + 1;
+    return 4;
+}
+
 void AggiornaRecenti(FileRecenti& f, const QString& P) {
-    const QString cercato = P.toUpper();
-    int k = 4;
-    for (int i = 0; i < 3 && k == 4; ++i)
-        if (!f.voci[std::size_t(i)].isEmpty() && f.voci[std::size_t(i)].toUpper() == cercato)
-            k = i + 1;
+    const int k = posizioneRecente(f, P);
     if (k == 1) return;
     portaInCima(f, k == 2 ? 2 : 3, P);
 }

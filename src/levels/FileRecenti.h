@@ -13,6 +13,9 @@ struct FileRecenti {
     std::array<QString, 3> voci;
 };
 
+// The entry (1..3) that names `percorso`, letter case ignored; 4 when none does.
+int posizioneRecente(const FileRecenti& f, const QString& percorso);
+
 // Moves the path that has just become the current file to entry 1 (letter case ignored).
 void AggiornaRecenti(FileRecenti& f, const QString& P);
 

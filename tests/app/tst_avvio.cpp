@@ -156,6 +156,24 @@ private slots:
         QVERIFY(b.piattaforma.messages[0].text.size() > 57);
     }
 
+    // A message box shown by the first activation activates the window again when it closes:
+    // that activation only gives the focus.
+    void primaAttivazioneUnaSolaVolta() {
+        Banco b;
+        auto livelli = Banco::livelliDiProva();
+        livelli[1].campo(offset::ContaPorte) = 1;  // an entry naming cell 0, a wall
+        b.scriviIniCon(b.scriviLivelli("LEVELS.D01", livelli), "002");
+        b.piattaforma.answer(Platform::Answer::Ok);
+        b.piattaforma.onMessage = [&b](const ScriptedPlatform::Message&) {
+            if (b.finestra) b.finestra->Form_Activate();
+        };
+        frmVornel* f = b.avvia();
+        QVERIFY(f);
+        QCOMPARE(b.piattaforma.messages.size(), 1);
+        QCOMPARE(f->cboLevel->count(), 111);
+        QCOMPARE(f->cboLevel->currentIndex(), 1);
+    }
+
     void attivazioniSuccessiveDannoSoloIlFuoco() {
         Banco b;
         const QString file = b.scriviLivelli("LEVELS.DAT", Banco::livelliDiProva());

@@ -77,7 +77,30 @@ private slots:
         QCOMPARE(b.programmaFinito, finisce);
         QCOMPARE(QFileInfo(ini).isFile(), iniScritto);
         QCOMPARE(f->isVisible(), !finisce);
-        if (modificato) QCOMPARE(b.piattaforma.messages.last().icon, Platform::Icon::Question);
+        // Each question's text, buttons, icon, default and title.
+        for (const ScriptedPlatform::Message& m : b.piattaforma.messages) {
+            if (m.text == Conferma) {
+                QCOMPARE(m.buttons, Platform::Buttons::OkCancel);
+                QCOMPARE(m.icon, Platform::Icon::Question);
+                QCOMPARE(m.defaultButton, A::Cancel);
+                QCOMPARE(m.title, QStringLiteral("Attenzione!"));
+            } else if (m.text == Salvataggio) {
+                QCOMPARE(m.buttons, Platform::Buttons::YesNoCancel);
+                QCOMPARE(m.icon, Platform::Icon::Question);
+                QCOMPARE(m.defaultButton, A::Yes);
+            } else if (m.text == Irregolare) {
+                QCOMPARE(m.buttons, Platform::Buttons::YesNo);
+                QCOMPARE(m.icon, Platform::Icon::Question);
+                QCOMPARE(m.defaultButton, A::No);
+            } else {
+                QVERIFY(m.text.startsWith("Impossibile Creare Vornel.ini (File di Configurazione):\r\r"));
+                QVERIFY(m.text.endsWith("\r\r\rUscire Ugualmente da Vornel?"));
+                QCOMPARE(m.buttons, Platform::Buttons::YesNo);
+                QCOMPARE(m.icon, Platform::Icon::Critical);
+                QCOMPARE(m.defaultButton, A::Yes);
+                QCOMPARE(m.title, QStringLiteral("Errore!"));
+            }
+        }
     }
 
     void laConfigurazioneScritta() {

@@ -174,6 +174,44 @@ private slots:
         QVERIFY(!t.b.stato.Spostando);
     }
 
+    // Presses on the panel's and status line's labels and frames are no presses on the map.
+    void clicSuiControlliNonToccanoLaMappa() {
+        Avviato t;
+        QVERIFY(t.f);
+        t.scegli("S04");
+        for (QWidget* w : {static_cast<QWidget*>(t.f->lblOggetto), static_cast<QWidget*>(t.f->lblGPorte)})
+            QTest::mouseClick(t.f->windowHandle(), Qt::LeftButton, Qt::NoModifier, w->mapTo(t.f, QPoint(2, 2)));
+        QVERIFY(!t.b.stato.raccolta.Modificato);
+        t.f->mnuSelezionaItem_Click();
+        QTest::mouseClick(t.f->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          t.f->lblInfotroniTOT->mapTo(t.f, QPoint(2, 2)));
+        QVERIFY(!t.b.stato.Selezionando);
+        QCOMPARE(t.b.stato.area.AreaX1, 0);
+        QCOMPARE(t.b.stato.area.AreaX2, 59);
+    }
+
+    void doppioClicUnSoloPuntoDiAnnullamento() {
+        Avviato t;
+        QVERIFY(t.f);
+        t.scegli("S04");
+        t.b.muovi(20, 10);
+        QTest::mouseDClick(t.f->windowHandle(), Qt::LeftButton, Qt::NoModifier, t.b.nellaFinestra(20, 10));
+        QCOMPARE(int(t.livello().cella(20, 10)), 4);
+        t.f->mnuAnnullaItem_Click();
+        QCOMPARE(int(t.livello().cella(20, 10)), 0);
+    }
+
+    // The menus' shortcut keys work while the infotrons box has the focus.
+    void scorciatoieNelRiquadroInfotroni() {
+        Avviato t;
+        QVERIFY(t.f);
+        t.f->txtInfotroniNec->setFocus();
+        QVERIFY(t.f->txtInfotroniNec->hasFocus());
+        QTest::keyClick(t.f->txtInfotroniNec, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(t.b.stato.area.ModoArea, 54);
+        QCOMPARE(t.b.stato.Strumento, QStringLiteral("Seleziona"));
+    }
+
     void tastiDegliStrumenti() {
         Avviato t;
         QVERIFY(t.f);

@@ -297,25 +297,33 @@ private slots:
         QCOMPARE(esito.murphy, murphy);
     }
 
-    // A clipboard of plain objects pasted over areas on and off the map.
+    // A clipboard of plain objects pasted over areas on and off the map; only the copied block
+    // is pasted, also where the area is larger than it.
     void incollaArea_data() {
         QTest::addColumn<QList<int>>("area");  // x1, y1, x2, y2
+        QTest::addColumn<int>("larghezza");    // the clipboard's size
+        QTest::addColumn<int>("altezza");
         QTest::addColumn<bool>("bordo");
         for (bool bordo : {false, true}) {
             const char* b = bordo ? "col bordo" : "senza bordo";
-            QTest::addRow("oltre destra e basso, %s", b) << QList<int>{52, 19, 70, 30} << bordo;
-            QTest::addRow("sull'angolo in alto a sinistra, %s", b) << QList<int>{0, 0, 4, 3} << bordo;
-            QTest::addRow("fuori a sinistra e in alto, %s", b) << QList<int>{-3, -2, 4, 3} << bordo;
-            QTest::addRow("tutta la mappa, %s", b) << QList<int>{0, 0, 59, 23} << bordo;
-            QTest::addRow("piu' larga e alta della copia, %s", b) << QList<int>{-70, -50, 200, 100} << bordo;
+            QTest::addRow("oltre destra e basso, %s", b) << QList<int>{52, 19, 70, 30} << 19 << 12 << bordo;
+            QTest::addRow("sull'angolo in alto a sinistra, %s", b) << QList<int>{0, 0, 4, 3} << 5 << 4 << bordo;
+            QTest::addRow("fuori a sinistra e in alto, %s", b) << QList<int>{-3, -2, 4, 3} << 8 << 6 << bordo;
+            QTest::addRow("tutta la mappa, %s", b) << QList<int>{0, 0, 59, 23} << 60 << 24 << bordo;
+            QTest::addRow("60 x 60, %s", b) << QList<int>{0, -30, 59, 29} << 60 << 60 << bordo;
+            QTest::addRow("piu' larga e alta della copia, %s", b) << QList<int>{-2, -1, 200, 100} << 7 << 5 << bordo;
         }
     }
     void incollaArea() {
         QFETCH(QList<int>, area);
+        QFETCH(int, larghezza);
+        QFETCH(int, altezza);
         QFETCH(bool, bordo);
         AreaCopiata copia;
         for (int r = 0; r < 60; ++r)
             for (int c = 0; c < 60; ++c) copia.Copia[r][c] = std::uint8_t(1 + (7 * r + 3 * c) % 12);
+        copia.LarghezzaCopia = larghezza;
+        copia.AltezzaCopia = altezza;
         Area a;
         a.AreaX1 = area[0], a.AreaY1 = area[1], a.AreaX2 = area[2], a.AreaY2 = area[3];
         Livello l = LivelloVuoto();
@@ -327,7 +335,7 @@ private slots:
         const int e = bordo ? 0 : 1;
         for (int y = std::max(area[1], e); y <= std::min(area[3], 23 - e); ++y)
             for (int x = std::max(area[0], e); x <= std::min(area[2], 59 - e); ++x)
-                if (y - area[1] < 60 && x - area[0] < 60)  // nothing beyond the clipboard
+                if (y - area[1] < altezza && x - area[0] < larghezza)  // nothing beyond the copied block
                     atteso.byte[60 * y + x] = copia.Copia[y - area[1]][x - area[0]];
         QCOMPARE(l.byte, atteso.byte);
     }
@@ -349,6 +357,7 @@ private slots:
         QFETCH(int, gravita);
         AreaCopiata copia;
         copia.Copia[0][0] = std::uint8_t(copiata);
+        copia.LarghezzaCopia = copia.AltezzaCopia = 1;
         Area a;
         a.AreaX1 = a.AreaX2 = 30;
         a.AreaY1 = a.AreaY2 = 12;
@@ -368,6 +377,7 @@ private slots:
 
     void incollaSopraUnaPorta() {
         AreaCopiata copia;  // one empty cell
+        copia.LarghezzaCopia = copia.AltezzaCopia = 1;
         Area a;
         a.AreaX1 = a.AreaX2 = 30;
         a.AreaY1 = a.AreaY2 = 12;
@@ -386,6 +396,8 @@ private slots:
         copia.Copia[0][0] = 141;
         copia.Copia[0][1] = 14;
         copia.Copia[0][2] = 15;
+        copia.LarghezzaCopia = 3;
+        copia.AltezzaCopia = 1;
         Area a;
         a.AreaX1 = 30, a.AreaX2 = 32;
         a.AreaY1 = a.AreaY2 = 12;
@@ -470,6 +482,7 @@ private slots:
         AreaCopiata copia;
         for (auto& riga : copia.Copia)
             for (auto& t : riga) t = std::uint8_t(caso.bounded(256));
+        copia.LarghezzaCopia = copia.AltezzaCopia = 60;
         Area a;
         a.AreaX1 = -70, a.AreaY1 = -30, a.AreaX2 = 200, a.AreaY2 = 100;
         incolla(l, p, a, copia, true);

@@ -303,6 +303,29 @@ private slots:
         QVERIFY(f->voceMenu("mnuAnnullaItem")->isEnabled());
     }
 
+    // Yes at the save question exports an untitled collection and turns the list first: the
+    // entry that was chosen is still the file loaded.
+    void fileRecenteDopoEsportazione() {
+        Banco b;
+        const auto livelli = Banco::livelliDiProva();
+        const QString a = b.scriviLivelli("LEVELS.D01", livelli);
+        const QString c = b.scriviLivelli("LEVELS.D02", livelli);
+        b.scriviIni({"[Vornel]", "Supaplex=", "Levels1=" + a, "Levels2=" + c, "Levels3=",
+                     "Opzioni=SSSNNNNA00", "Pennello=001x01", "FormX=30", "FormY=405", "#=001"});
+        frmVornel* f = b.avvia();
+        QVERIFY(f);
+        b.piattaforma.answer(A::Ok);
+        f->mnuNuovoTuttiItem_Click();
+        f->chkGravita->click();
+        b.piattaforma.answer(A::Yes);  // save the changes
+        b.piattaforma.answer(A::Yes);  // the export's level check
+        b.piattaforma.chooseFile(b.percorso("LEVELS.D09"));
+        f->mnuPenultimoItem_Click();
+        QCOMPARE(b.stato.raccolta.FileLivelli, c);
+        QCOMPARE(b.stato.recenti.voci, (std::array<QString, 3>{c, b.percorso("LEVELS.D09"), a}));
+        QCOMPARE(f->windowTitle(), "Vornel - " + c);
+    }
+
     void fileRecenti() {
         Banco b;
         const auto livelli = Banco::livelliDiProva();

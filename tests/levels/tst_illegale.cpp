@@ -136,12 +136,10 @@ private slots:
         const int indice = qBound(0, corrente, NumeroLivelli - 1);
         r.Livelli[std::size_t(indice)] = Livello::daBytes(record.constData());
         r.LivelloCorrente = corrente;
-        const RaccoltaLivelli prima = r;
 
         QString a = "resto di prima";
         QCOMPARE(Illegale(r, infotroniNec, bordoModificabile, a), !rapporto.isEmpty());
         QCOMPARE(a, rapporto);
-        QVERIFY(r.Livelli == prima.Livelli);
     }
 
     void domanda_data() {

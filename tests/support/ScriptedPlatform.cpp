@@ -13,6 +13,7 @@ QStringList ScriptedPlatform::texts() const {
 Platform::Answer ScriptedPlatform::messageBox(const QString& text, const QString& title,
                                               Buttons buttons, Icon icon, Answer defaultButton) {
     messages.append(Message{text, title, buttons, icon, defaultButton});
+    if (onMessage) onMessage(messages.last());
     if (answers.isEmpty()) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected message box: ") + text), __FILE__,
                      __LINE__);

@@ -28,6 +28,7 @@ public:
 
     QList<Message> messages;
     QQueue<Answer> answers;
+    std::function<void(const Message&)> onMessage;  // runs while a message box is open
     QList<FileRequest> fileRequests;
     QQueue<FileResult> fileResults;
     std::function<void(const FileRequest&)> onFileDialog;  // runs while a file dialog is open
