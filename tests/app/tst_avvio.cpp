@@ -54,6 +54,60 @@ private slots:
         QVERIFY(!f->fraMenu->isHidden());
     }
 
+    // The command toolbar: order, captions, tooltips and the gaps between groups.
+    void barraDeiComandi() {
+        Banco b;
+        frmVornel* f = b.avvia();
+        QVERIFY(f);
+        const struct { const char* chiave; const char* testo; const char* suggerimento; int spazio; } attesi[] = {
+            {"Nuovo", "Nuovo", "Elimina il Livello Corrente", 0},
+            {"Apri", "Apri", "Apri un File di Livelli", 8},
+            {"Salva", "Salva", "Salva Tutti i Livelli", 0},
+            {"Annulla", "Annulla", "Annulla l'Ultima Operazione Eseguita", 8},
+            {"Seleziona", "Area", "Seleziona un'Area", 8},
+            {"Copia", "Copia", "Copia l'Area Selezionata", 0},
+            {"Incolla", "Incolla", "Incolla l'Area Copiata", 0},
+            {"Cambia", "Cambia", "Cambia gli Oggetti nell'Area Selezionata", 0},
+            {"Ruota", "Ruota", "Ruota e/o Capovolgi l'Area Copiata", 0},
+            {"Nome", "Nome", "Rinomina il Livello Corrente", 8},
+            {"Supa!", "Supa!", "Gioca il Livello Corrente", 7},
+            {"Opzioni", "Opzioni", "Opzioni di Vornel", 8},
+            {"Aiuto", "Aiuto", "Guida di Vornel", 0},
+            {"Info", "Info", "Informazioni su Vornel", 0},
+            {"Esci", "Esci", "Esci da Vornel", 8},
+        };
+        int fineDelPrecedente = -1;
+        for (const auto& a : attesi) {
+            const PulsanteChiave* p = f->pulsanteComando(a.chiave);
+            QVERIFY2(p, a.chiave);
+            QCOMPARE(p->text(), QString::fromUtf8(a.testo));
+            QCOMPARE(p->toolTip(), QString::fromUtf8(a.suggerimento));
+            QVERIFY(!p->icon().isNull());
+            if (fineDelPrecedente >= 0) QCOMPARE(p->x() - fineDelPrecedente, a.spazio);
+            fineDelPrecedente = p->x() + p->width();
+        }
+    }
+
+    // The palette: 45 buttons of 23 x 22 in rows of 15, in palette order, the arrow last.
+    void tavolozza() {
+        Banco b;
+        frmVornel* f = b.avvia();
+        QVERIFY(f);
+        QStringList chiavi;
+        for (int i = 1; i <= 12; ++i) chiavi << QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0'));
+        for (const char* c : {"S13on!", "S14on!", "S15on!", "S16on!", "S13off", "S14off", "S15off", "S16off"}) chiavi << c;
+        for (int i = 17; i <= 40; ++i) chiavi << QStringLiteral("S%1").arg(i);
+        chiavi << "Freccia";
+        for (int n = 0; n < chiavi.size(); ++n) {
+            const PulsanteChiave* p = f->pulsantePalette(chiavi[n]);
+            QVERIFY2(p, qPrintable(chiavi[n]));
+            QCOMPARE(p->geometry(), QRect((n % 15) * 23, (n / 15) * 22, 23, 22));
+        }
+        QCOMPARE(f->pulsantePalette("S08")->toolTip(), QStringLiteral("Dischetto Esplosivo [DPS]"));
+        QCOMPARE(f->pulsantePalette("S14off")->toolTip(), QStringLiteral("Porta ANTIgravitazionale (Basso) [D]"));
+        QCOMPARE(f->pulsantePalette("Freccia")->toolTip(), QStringLiteral("Nessun Oggetto"));
+    }
+
     void livelloIniziale_data() {
         QTest::addColumn<QString>("numero");
         QTest::addColumn<int>("selezionato");
