@@ -23,8 +23,7 @@ void frmVornel::AggiornaPannello() {
     const Livello& l = r.corrente();
     const std::vector<int> vociCorrotte = leggiPorte(l, stato.porte);
     for (std::size_t i = 0; i < vociCorrotte.size(); ++i)
-        piattaforma.messageBox(MessaggioPorteCorrotte, QStringLiteral("Attenzione!"), Platform::Buttons::Ok,
-                               Platform::Icon::Critical, Platform::Answer::Ok);
+        messaggio(MessaggioPorteCorrotte, QStringLiteral("Attenzione!"), Platform::Icon::Critical);
     // The box's own handler ignores this change: it runs while no level counts as shown.
     r.LivelloCorrente -= 1000;
     chkGravita->setChecked(l.GravitaIniziale() != 0);

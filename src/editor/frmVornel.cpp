@@ -358,6 +358,10 @@ void frmVornel::costruisciComandi(QWidget* area) {
     }
 }
 
+void frmVornel::messaggio(const QString& testo, const QString& titolo, Platform::Icon icona) {
+    piattaforma.messageBox(testo, titolo, Platform::Buttons::Ok, icona, Platform::Answer::Ok);
+}
+
 QAction* frmVornel::voceMenu(const QString& nome) const { return voci.value(nome); }
 PulsanteChiave* frmVornel::pulsanteComando(const QString& chiave) const { return comandi.value(chiave); }
 PulsanteChiave* frmVornel::pulsantePalette(const QString& chiave) const { return palette.value(chiave); }
@@ -380,9 +384,8 @@ void frmVornel::Form_Activate() {
             if (n >= 0 && n < NumeroLivelli) selezionaLivello(static_cast<int>(n));
             mostraPuntatore(stato.Puntatore);
         } else {
-            piattaforma.messageBox(testoImpossibileAprire(stato.raccolta.FileLivelli, letti.errore),
-                                   QStringLiteral("Errore!"), Platform::Buttons::Ok, Platform::Icon::Critical,
-                Platform::Answer::Ok);
+            messaggio(testoImpossibileAprire(stato.raccolta.FileLivelli, letti.errore),
+                      QStringLiteral("Errore!"), Platform::Icon::Critical);
         }
     }
     stato.LivelloIniziale = FineAvvio;

@@ -142,6 +142,7 @@ private:
     void mostraRecenti();
     void ripristinaFiltro();
     void impostaDidascalia(const QString& testo) { setWindowTitle(testo); }
+    void messaggio(const QString& testo, const QString& titolo, Platform::Icon icona);  // OK only
 
     // Drawing.
     void DisegnaArea();

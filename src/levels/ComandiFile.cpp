@@ -15,6 +15,7 @@ namespace vornel {
 namespace {
 
 const QString TitoloSenzaNome = QStringLiteral("Vornel - Senza Nome");
+const QString NomeNonLecito = QStringLiteral("Nome File NON Lecito.");
 const QString FiltroLivelli =
     QStringLiteral("Livelli di Supaplex|LEVELS.DAT|Livelli Aggiuntivi di SPFix|LEVELS.D??");
 
@@ -63,12 +64,11 @@ void frmVornel::CaricaLivelli() {
     const LetturaLivelli letti = leggiFileLivelli(r.FileLivelli);
     if (letti.esito != LetturaLivelli::Esito::Ok) {
         if (letti.esito == LetturaLivelli::Esito::LunghezzaErrata)
-            piattaforma.messageBox(testoFileCorrotto(r.FileLivelli),
-                                   QStringLiteral("Attenzione!"), Platform::Buttons::Ok,
-                                   Platform::Icon::Exclamation, Platform::Answer::Ok);
+            messaggio(testoFileCorrotto(r.FileLivelli), QStringLiteral("Attenzione!"),
+                      Platform::Icon::Exclamation);
         else
-            piattaforma.messageBox(testoImpossibileAprire(r.FileLivelli, letti.errore), QStringLiteral("Errore!"), Platform::Buttons::Ok, Platform::Icon::Critical,
-                Platform::Answer::Ok);
+            messaggio(testoImpossibileAprire(r.FileLivelli, letti.errore), QStringLiteral("Errore!"),
+                      Platform::Icon::Critical);
         r.FileLivelli = FileNonCaricato;
         stato.Puntatore = ricordato;
         return;
@@ -102,8 +102,8 @@ bool frmVornel::SalvaLivelli() {
     RaccoltaLivelli& r = stato.raccolta;
     const ScritturaLivelli esito = scriviFileLivelli(r.FileLivelli, r.Livelli);
     if (!esito.ok) {
-        piattaforma.messageBox(testoErroreCreazione(esito.fileFallito, esito.errore), QStringLiteral("Errore!"), Platform::Buttons::Ok, Platform::Icon::Critical,
-            Platform::Answer::Ok);
+        messaggio(testoErroreCreazione(esito.fileFallito, esito.errore), QStringLiteral("Errore!"),
+                  Platform::Icon::Critical);
         return false;
     }
     r.Modificato = false;
@@ -125,10 +125,8 @@ bool frmVornel::ChiediSalvataggio(VarianteSalvataggio variante) {
     if (risposta != Platform::Answer::Yes) return false;
     if (windowTitle() == TitoloSenzaNome) return esporta();
     if (eCopiaSicurezza(stato.raccolta.FileLivelli, stato.CartellaProgramma)) {
-        piattaforma.messageBox(
-            QStringLiteral("Impossibile Sovrascrivere la Copia di Sicurezza dei Livelli Originali."),
-            QStringLiteral("Attenzione!"), Platform::Buttons::Ok, Platform::Icon::Critical,
-            Platform::Answer::Ok);
+        messaggio(QStringLiteral("Impossibile Sovrascrivere la Copia di Sicurezza dei Livelli Originali."),
+                  QStringLiteral("Attenzione!"), Platform::Icon::Critical);
         return false;
     }
     return SalvaLivelli();
@@ -155,8 +153,7 @@ void frmVornel::mnuApriItem_Click() {
     if (scelta.cancelled) return;
     const Nome nome = NomeLecito(scelta.path);
     if (!nome.lecito) {
-        piattaforma.messageBox(QStringLiteral("Nome File NON Lecito."), QStringLiteral("Attenzione!"),
-                               Platform::Buttons::Ok, Platform::Icon::Critical, Platform::Answer::Ok);
+        messaggio(NomeNonLecito, QStringLiteral("Attenzione!"), Platform::Icon::Critical);
         return;
     }
     caricaComeCorrente(nome.percorso);
@@ -185,8 +182,7 @@ bool frmVornel::esporta() {
     indiceFiltro = scelta.filterIndex;
     const Nome nome = NomeLecito(scelta.path);
     if (!nome.lecito || eCopiaSicurezza(scelta.path, stato.CartellaProgramma)) {
-        piattaforma.messageBox(QStringLiteral("Nome File NON Lecito."), QStringLiteral("Attenzione!"),
-                               Platform::Buttons::Ok, Platform::Icon::Critical, Platform::Answer::Ok);
+        messaggio(NomeNonLecito, QStringLiteral("Attenzione!"), Platform::Icon::Critical);
         return false;
     }
     const QString prima = r.FileLivelli;
