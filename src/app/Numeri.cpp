@@ -49,10 +49,6 @@ double valoreTesto(const QString& testo) {
     return ok && std::isfinite(v) ? v : 0.0;
 }
 
-bool iniziaConNumero(const QString& testo) {
-    return lunghezzaNumero(testo, primoNonBlank(testo)) > 0;
-}
-
 long long arrotondaPari(double valore) {
     if (!std::isfinite(valore)) return 0;
     if (valore > 9.0e18) return 9000000000000000000LL;

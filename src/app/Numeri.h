@@ -9,9 +9,6 @@ namespace vornel {
 // exponent allowed); 0 when the text does not begin with a number. "12abc" gives 12.
 double valoreTesto(const QString& testo);
 
-// True when the text begins (after blanks) with a number at all.
-bool iniziaConNumero(const QString& testo);
-
 // Rounds to the nearest whole number, halves to the even neighbour: 2.5 -> 2, 3.5 -> 4.
 long long arrotondaPari(double valore);
 

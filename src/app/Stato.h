@@ -20,6 +20,13 @@ struct Area {
     int VecchiaX1 = 0, VecchiaX2 = LarghezzaMappa - 1, VecchiaY1 = 0, VecchiaY2 = AltezzaMappa - 1;
     int ModoArea = 0;  // 0 hidden, 54 selection, 108 paste preview (also the framed tiles' offset)
     int TrascinaX = 0, TrascinaY = 0;
+
+    void ricordaVecchia() {
+        VecchiaX1 = AreaX1;
+        VecchiaX2 = AreaX2;
+        VecchiaY1 = AreaY1;
+        VecchiaY2 = AreaY2;
+    }
 };
 
 constexpr int ModoSelezione = 54;

@@ -27,7 +27,7 @@ Descrizione descriviCella(const Livello* livello, const ListaPorte& porte, int c
     const int codice = livello->cella(indice);
     if (codice > UltimoOggetto)
         return {false, QStringLiteral("Oggetto Sconosciuto (%1)").arg(codice), 0, false};
-    if (codice == 3 && cursoreX == murphyX && cursoreY == murphyY)
+    if (codice == Murphy && cursoreX == murphyX && cursoreY == murphyY)
         return {false, NomeMurphyAttivo, 0, false};
     if (ePortaGravita(codice)) {
         const int gravita = gravitaUltimaVoce(porte, indice);

@@ -2,6 +2,7 @@
 
 #include "levels/Livello.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vornel {
@@ -12,5 +13,11 @@ struct ListaPorte {
     std::array<int, MassimoPorte> Porte{};
     int NumeroPorte = 0;
 };
+
+// The entries that may be consulted: NumeroPorte cut to the 10 slots.
+inline int vociInUso(const ListaPorte& porte) { return std::clamp(porte.NumeroPorte, 0, MassimoPorte); }
+
+// The cell index an entry names: the entry halved, rounded down, so a vacated -1 names none.
+inline int cellaVoce(int voce) { return voce >> 1; }
 
 }  // namespace vornel

@@ -2,6 +2,7 @@
 #include "editor/Mappa.h"
 #include "editor/Pittura.h"
 #include "editor/RegolaTessera.h"
+#include "editor/TabellaOggetti.h"
 #include "editor/frmVornel.h"
 
 #include <QLabel>
@@ -12,8 +13,6 @@ namespace {
 
 int divisioneIntera(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-const QString Seleziona = QStringLiteral("Seleziona");
-const QString Incolla = QStringLiteral("Incolla");
 
 }  // namespace
 
@@ -72,10 +71,7 @@ void frmVornel::Form_MouseMove(int pulsanti, int x, int y) {
         stato.Puntatore = d > 0 ? 8 : d < 0 ? 6 : a.AreaX1 == a.AreaX2 ? 7 : 9;
         DisegnaArea();
     } else if (a.ModoArea > 0 && (pulsanti & 2) && stato.Spostando) {
-        a.VecchiaX1 = a.AreaX1;
-        a.VecchiaX2 = a.AreaX2;
-        a.VecchiaY1 = a.AreaY1;
-        a.VecchiaY2 = a.AreaY2;
+        a.ricordaVecchia();
         if (colonna != a.TrascinaX) {
             a.AreaX1 += colonna - a.TrascinaX;
             a.AreaX2 += colonna - a.TrascinaX;
@@ -91,8 +87,8 @@ void frmVornel::Form_MouseMove(int pulsanti, int x, int y) {
         stato.Pulsante = pulsanti;
         if (pulsanti & 3) InserisciSimbolo();
     }
-    if (stato.Strumento == Incolla) stato.Puntatore = cursoreSullArea() ? 5 : 12;
-    else if (stato.Strumento == Seleziona && !stato.Selezionando) stato.Puntatore = cursoreSullArea() ? 5 : 2;
+    if (stato.Strumento == ChiaveIncolla) stato.Puntatore = cursoreSullArea() ? 5 : 12;
+    else if (stato.Strumento == ChiaveSeleziona && !stato.Selezionando) stato.Puntatore = cursoreSullArea() ? 5 : 2;
     QString posizione = QStringLiteral("(%1,%2)").arg(colonna).arg(riga);
     if (a.ModoArea > 0)
         posizione += QStringLiteral("  %1x%2").arg(std::abs(a.AreaX2 - a.AreaX1) + 1).arg(std::abs(a.AreaY2 - a.AreaY1) + 1);
@@ -103,10 +99,10 @@ void frmVornel::Form_MouseMove(int pulsanti, int x, int y) {
 void frmVornel::Form_MouseDown(int pulsante) {
     stato.Pulsante = pulsante;
     if (stato.raccolta.LivelloCorrente < 0) return;
-    if (stato.Puntatore == 99 || (pulsante == 1 && stato.Strumento == Incolla && stato.Puntatore != 12))
+    if (stato.Puntatore == 99 || (pulsante == 1 && stato.Strumento == ChiaveIncolla && stato.Puntatore != 12))
         PuntoAnnulla();
     Area& a = stato.area;
-    if (pulsante == 1 && stato.Strumento == Seleziona) {
+    if (pulsante == 1 && stato.Strumento == ChiaveSeleziona) {
         stato.Puntatore = 8;
         mostraPuntatore(8);
         lblXY->setText(QStringLiteral("(%1,%2)  1x1").arg(stato.CursoreX).arg(stato.CursoreY));
@@ -117,10 +113,7 @@ void frmVornel::Form_MouseDown(int pulsante) {
     }
     if (pulsante == 2 && a.ModoArea > 0 && a.AreaX1 <= stato.CursoreX && stato.CursoreX <= a.AreaX2 &&
         a.AreaY1 <= stato.CursoreY && stato.CursoreY <= a.AreaY2) {
-        a.VecchiaX1 = a.AreaX1;
-        a.VecchiaX2 = a.AreaX2;
-        a.VecchiaY1 = a.AreaY1;
-        a.VecchiaY2 = a.AreaY2;
+        a.ricordaVecchia();
         a.TrascinaX = stato.CursoreX;
         a.TrascinaY = stato.CursoreY;
         stato.Spostando = true;

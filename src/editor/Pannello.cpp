@@ -51,7 +51,7 @@ void frmVornel::txtInfotroniNec_LostFocus() {
         AggiornaPannello();
         return;
     }
-    if (esito.mostraTutti) txtInfotroniNec->setText(QStringLiteral("Tutti"));
+    if (esito.mostraTutti) txtInfotroniNec->setText(TestoTutti);
     if (esito.valore != r.corrente().InfotroniNecessari()) PuntoAnnulla();
     r.corrente().campo(offset::InfotroniNecessari) = static_cast<std::uint8_t>(esito.valore);
 }

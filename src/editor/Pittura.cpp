@@ -13,8 +13,6 @@ namespace {
 constexpr int PuntatoreDivieto = 12;
 constexpr int ScartoPortaSemplice = 4;      // gravity port 13..16 -> plain port 9..12
 
-const QString Incolla = QStringLiteral("Incolla");
-
 // Calls `f(x, y)` for the cells of `r` that lie on the map, row by row from the top.
 template <typename F>
 void perCella(const Rettangolo& r, F f) {
@@ -22,6 +20,17 @@ void perCella(const Rettangolo& r, F f) {
     const int y1 = std::max(r.y1, 0), y2 = std::min(r.y2, AltezzaMappa - 1);
     for (int y = y1; y <= y2; ++y)
         for (int x = x1; x <= x2; ++x) f(x, y);
+}
+
+// A gravity port about to be written into cell c gets its entry, or, with the table full, is
+// written as the plain port of its direction. Returns the code to write.
+int portaConVoce(Livello& l, ListaPorte& p, int c, int codice, int gravita, EsitoPittura& esito) {
+    if (!tabellaPiena(p)) {
+        aggiungiVoce(l, p, c, gravita);
+        return codice;
+    }
+    esito.declassata = true;
+    return codice - ScartoPortaSemplice;
 }
 
 // The cell is about to lose its gravity port: drop its entry and close the table.
@@ -56,12 +65,7 @@ EsitoPittura dipingi(Livello& l, ListaPorte& p, const QString& strumento, const 
         int codice = codiceStrumento;
         if (ePortaGravita(codice)) {
             if (p.NumeroPorte > 0) rimuoviVoce(l, p, c);
-            if (tabellaPiena(p)) {
-                codice -= ScartoPortaSemplice;
-                esito.declassata = true;
-            } else {
-                aggiungiVoce(l, p, c, gravita);
-            }
+            codice = portaConVoce(l, p, c, codice, gravita, esito);
         } else if (ePortaGravita(vecchio)) {
             liberaPorta(l, p, c);
         }
@@ -70,7 +74,7 @@ EsitoPittura dipingi(Livello& l, ListaPorte& p, const QString& strumento, const 
 
         int tessera = codice;
         if (spenta && codice > 12) tessera += ScartoAntigravita;
-        else if (codice == Muro && suBordo(x, y)) tessera = pezzoBordo(x, y);
+        else if (codice == Muro) tessera = pezzoBordo(x, y);
         disegna(x, y, tessera);
     });
     return esito;
@@ -100,14 +104,7 @@ EsitoPittura incolla(Livello& l, ListaPorte& p, const Area& area, const AreaCopi
         if (ePortaGravita(l.cella(c))) liberaPorta(l, p, c);
         const int t = *byte;
         int codice = t & ~BitGravita;
-        if (ePortaGravita(codice)) {
-            if (tabellaPiena(p)) {
-                codice -= ScartoPortaSemplice;
-                esito.declassata = true;
-            } else {
-                aggiungiVoce(l, p, c, (t & BitGravita) ? 1 : 0);
-            }
-        }
+        if (ePortaGravita(codice)) codice = portaConVoce(l, p, c, codice, (t & BitGravita) ? 1 : 0, esito);
         l.scriviCella(c, static_cast<std::uint8_t>(codice));
     });
     return esito;
@@ -118,7 +115,7 @@ Modo modoPittura(const QString& strumento, int pulsante, int puntatore) {
     if (eTastoPalette(strumento)) {
         if (sinistro) return Modo::Dipingi;
         if (destro) return Modo::Cancella;
-    } else if (sinistro && strumento == Incolla && puntatore != PuntatoreDivieto) {
+    } else if (sinistro && strumento == ChiaveIncolla && puntatore != PuntatoreDivieto) {
         return Modo::Incolla;
     }
     return Modo::Nessuno;

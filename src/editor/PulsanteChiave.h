@@ -9,13 +9,11 @@ namespace vornel {
 class PulsanteChiave : public QToolButton {
     Q_OBJECT
 public:
-    PulsanteChiave(const QString& chiave, int immagine, QWidget* parent)
-        : QToolButton(parent), chiave_(chiave), immagine_(immagine) {
+    PulsanteChiave(const QString& chiave, QWidget* parent) : QToolButton(parent), chiave_(chiave) {
         setCheckable(true);
         setObjectName(chiave);
     }
     const QString& chiave() const { return chiave_; }
-    int immagine() const { return immagine_; }
     void premi(bool premuto) { setChecked(premuto); }
     bool premuto() const { return isChecked(); }
 
@@ -24,7 +22,6 @@ protected:
 
 private:
     QString chiave_;
-    int immagine_;
 };
 
 }  // namespace vornel

@@ -8,7 +8,6 @@ namespace vornel {
 
 namespace {
 
-
 bool dentroAreaCorrente(const Area& a, int x, int y) {
     return dentroArea(x, y, a.AreaX1, a.AreaX2, a.AreaY1, a.AreaY2);
 }
@@ -50,8 +49,6 @@ int pezzoBordo(int x, int y) {
     if (sinistra) return 48;
     return Muro;
 }
-
-int vociInUso(const ListaPorte& porte) { return std::clamp(porte.NumeroPorte, 0, MassimoPorte); }
 
 int passiBase(const VistaMappa& v, int x, int y) {
     if (!sullaMappa(x, y)) return 0;

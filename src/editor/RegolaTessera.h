@@ -32,12 +32,6 @@ bool suBordo(int x, int y);
 // The tile of a wall at (x, y): the border piece 41..48 on the level's border, 6 elsewhere.
 int pezzoBordo(int x, int y);
 
-// The port-list entries that may be consulted: NumeroPorte cut to the 10 slots.
-int vociInUso(const ListaPorte& porte);
-
-// The cell index an entry names: the entry halved, rounded down, so a vacated -1 names none.
-inline int cellaVoce(int voce) { return voce >> 1; }
-
 // Steps 1 to 3 for map cell (x, y): the preview, the border wall and the gravity ports.
 // A cell off the map shows 0.
 int passiBase(const VistaMappa& v, int x, int y);

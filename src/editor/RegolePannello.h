@@ -20,6 +20,8 @@ struct EsitoInfotroni {
 // "tutti" in any case; anything below 0 or above 255 refused.
 EsitoInfotroni valutaInfotroniNecessari(const QString& testo);
 
+inline const QString TestoTutti = QStringLiteral("Tutti");  // 0: all infotrons are needed
+
 // The box's text for the stored value: "Tutti" for 0, else its digits.
 QString testoInfotroniNecessari(const Livello& l);
 

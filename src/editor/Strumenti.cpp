@@ -11,10 +11,7 @@ namespace vornel {
 
 namespace {
 
-const QString Seleziona = QStringLiteral("Seleziona");
-const QString Incolla = QStringLiteral("Incolla");
-
-bool eStrumentoArea(const QString& chiave) { return chiave == Seleziona || chiave == Incolla; }
+bool eStrumentoArea(const QString& chiave) { return chiave == ChiaveSeleziona || chiave == ChiaveIncolla; }
 
 }  // namespace
 
@@ -29,7 +26,7 @@ void frmVornel::premiStrumento() {
 }
 
 void frmVornel::scegliPuntatorePalette(const QString& chiave) {
-    iconaPuntatore = risorse::puntatore(pulsantePalette(chiave)->immagine());
+    iconaPuntatore = risorse::puntatore(tastoPalette(chiave)->immagine);
     stato.Puntatore = 99;
 }
 
@@ -73,7 +70,7 @@ void frmVornel::mnuSelezionaItem_Click() {
     aggiornaPuntatoreArea(2);
     rilasciaStrumento();
     stato.StrumentoPrecedente = stato.Strumento;
-    stato.Strumento = Seleziona;
+    stato.Strumento = ChiaveSeleziona;
     premiStrumento();
 }
 
@@ -89,7 +86,7 @@ void frmVornel::mnuIncollaItem_Click() {
     aggiornaPuntatoreArea(12);
     rilasciaStrumento();
     stato.StrumentoPrecedente = stato.Strumento;
-    stato.Strumento = Incolla;
+    stato.Strumento = ChiaveIncolla;
     premiStrumento();
 }
 
@@ -109,7 +106,7 @@ void frmVornel::cboLevel_KeyPress(int carattere) {
             std::swap(stato.Strumento, stato.StrumentoPrecedente);
             premiStrumento();
             scegliPuntatorePalette(stato.Strumento);
-        } else if (precedente == Seleziona) {
+        } else if (precedente == ChiaveSeleziona) {
             mnuSelezionaItem_Click();
         } else {
             mnuIncollaItem_Click();
@@ -133,8 +130,8 @@ void frmVornel::tlbComandi_ButtonClick(const QString& chiave) {
         {QStringLiteral("Apri"), &frmVornel::mnuApriItem_Click},
         {QStringLiteral("Salva"), &frmVornel::mnuSalvaItem_Click},
         {QStringLiteral("Annulla"), &frmVornel::mnuAnnullaItem_Click},
-        {QStringLiteral("Seleziona"), &frmVornel::mnuSelezionaItem_Click},
-        {QStringLiteral("Incolla"), &frmVornel::mnuIncollaItem_Click},
+        {ChiaveSeleziona, &frmVornel::mnuSelezionaItem_Click},
+        {ChiaveIncolla, &frmVornel::mnuIncollaItem_Click},
         {QStringLiteral("Esci"), &frmVornel::mnuEsciItem_Click},
     };
     if (const auto comando = comandiDisponibili.value(chiave)) (this->*comando)();

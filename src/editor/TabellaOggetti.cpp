@@ -130,7 +130,7 @@ const std::vector<TastoPalette>& ordinePalette() {
 }
 
 bool eTastoPalette(const QString& chiave) {
-    return !chiave.isEmpty() && chiave != QStringLiteral("Seleziona") && chiave != QStringLiteral("Incolla");
+    return !chiave.isEmpty() && chiave != ChiaveSeleziona && chiave != ChiaveIncolla;
 }
 
 int codiceTasto(const QString& chiave) { return chiave.mid(1, 2).toInt(); }

@@ -42,6 +42,10 @@ inline const QString ChiaveFreccia = QStringLiteral("Freccia");
 inline const QString TooltipFreccia = QStringLiteral("Nessun Oggetto");
 constexpr int ImmagineFreccia = 45;
 
+// The area tools' keys.
+inline const QString ChiaveSeleziona = QStringLiteral("Seleziona");
+inline const QString ChiaveIncolla = QStringLiteral("Incolla");
+
 // Any tool key but "", "Seleziona" and "Incolla".
 bool eTastoPalette(const QString& chiave);
 

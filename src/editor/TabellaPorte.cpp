@@ -14,15 +14,15 @@ int valoreVoce(const Livello& l, int k) {
     return 256 * l.vocePorta(k, 0) + l.vocePorta(k, 1) + l.vocePorta(k, 2);
 }
 
-int vociInUso(const Livello& l) { return std::min<int>(l.ContaPorte(), MassimoPorte); }
+int vociNelRecord(const Livello& l) { return std::min<int>(l.ContaPorte(), MassimoPorte); }
 
 }  // namespace
 
 void rimuoviVoce(Livello& l, ListaPorte& p, int cella) {
-    const int n = vociInUso(l);
+    const int n = vociNelRecord(l);
     for (int k = 0; k < n; ++k) {
         const int valore = p.Porte[k];
-        if (valore == Libera || valore / 2 != cella) continue;
+        if (valore == Libera || cellaVoce(valore) != cella) continue;
         if (p.NumeroPorte <= 0) return;  // list out of step with the record
         const int ultima = --p.NumeroPorte;
         for (int b = 0; b < 3; ++b) l.vocePorta(k, b) = l.vocePorta(ultima, b);
@@ -53,10 +53,10 @@ bool tabellaPiena(const ListaPorte& p) { return p.NumeroPorte >= MassimoPorte; }
 
 std::vector<int> leggiPorte(const Livello& l, ListaPorte& p) {
     std::vector<int> guaste;
-    p.NumeroPorte = vociInUso(l);
+    p.NumeroPorte = vociNelRecord(l);
     for (int i = 0; i < p.NumeroPorte; ++i) {
         p.Porte[i] = valoreVoce(l, i);
-        const int cella = p.Porte[i] / 2;
+        const int cella = cellaVoce(p.Porte[i]);
         if (cella >= NumeroCelle || !ePortaGravita(l.cella(cella))) guaste.push_back(i);
     }
     if (l.ContaPorte() > MassimoPorte) guaste.push_back(MassimoPorte);

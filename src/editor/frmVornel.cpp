@@ -296,7 +296,7 @@ void frmVornel::costruisciPalette(QWidget* pannello) {
     controlliRigaStato << tlbSimboli;
     int n = 0;
     auto aggiungi = [&](const QString& chiave, int immagine, const QString& suggerimento) {
-        auto* b = new PulsanteChiave(chiave, immagine, tlbSimboli);
+        auto* b = new PulsanteChiave(chiave, tlbSimboli);
         b->setGeometry((n % 15) * 23, (n / 15) * 22, 23, 22);
         b->setIcon(risorse::immaginePalette(immagine));
         b->setIconSize(QSize(16, 16));
@@ -309,7 +309,7 @@ void frmVornel::costruisciPalette(QWidget* pannello) {
         ++n;
     };
     for (const TastoPalette& t : ordinePalette()) aggiungi(t.chiave, t.immagine, t.tooltip);
-    aggiungi(ChiaveFreccia, 45, TooltipFreccia);
+    aggiungi(ChiaveFreccia, ImmagineFreccia, TooltipFreccia);
 }
 
 void frmVornel::costruisciRigaStato(QWidget* area) {
@@ -342,7 +342,7 @@ void frmVornel::costruisciComandi(QWidget* area) {
     for (const Comando& c : tabellaComandi) {
         x += c.spazioPrima;
         const QString chiave = QString::fromLatin1(c.chiave);
-        auto* b = new PulsanteChiave(chiave, c.immagine, tlbComandi);
+        auto* b = new PulsanteChiave(chiave, tlbComandi);
         b->setGeometry(x, 1, 46, AltezzaComandi - 2);
         b->setText(QString::fromLatin1(c.testo));
         b->setToolTip(QString::fromUtf8(c.suggerimento));

@@ -51,9 +51,9 @@ void frmVornel::mostraRecenti() {
     for (int v = 1; v <= 3; ++v) {
         QAction* voce = voceMenu(QString::fromLatin1(nomi[v - 1]));
         voce->setText(testoVoce(stato.recenti, v));
-        voce->setVisible(!stato.recenti.voci[v - 1].isEmpty());
+        voce->setVisible(voceVisibile(stato.recenti, v));
     }
-    voceMenu(QStringLiteral("mnuSeparatore02"))->setVisible(!stato.recenti.voci[0].isEmpty());
+    voceMenu(QStringLiteral("mnuSeparatore02"))->setVisible(voceVisibile(stato.recenti, 1));
 }
 
 void frmVornel::CaricaLivelli() {

@@ -1,7 +1,7 @@
 #include "levels/Illegale.h"
 
 #include "app/Numeri.h"
-#include "levels/CodiciOggetto.h"
+#include "levels/Infotroni.h"
 
 namespace vornel {
 
@@ -14,28 +14,26 @@ bool Illegale(const RaccoltaLivelli& r, const QString& testoInfotroniNec, bool b
     if (livello == LivelloVuoto()) return false;
 
     bool murphy = false, uscita = false, bordoIntatto = true;
-    int infotroni = 0, elettroni = 0;
     for (int y = 0; y < AltezzaMappa; ++y)
         for (int x = 0; x < LarghezzaMappa; ++x) {
             const int c = livello.cella(x, y);
             const bool bordo = (x % (LarghezzaMappa - 1)) * (y % (AltezzaMappa - 1)) == 0;
             if (c == Murphy) murphy = true;
-            if (c == Infotrone) ++infotroni;
             if (!bordoModificabile && bordo && c != Muro) bordoIntatto = false;
             if (c == Uscita) uscita = true;
-            if (c == Elettrone) ++elettroni;
         }
 
+    const Infotroni conto = contaInfotroni(livello);
     const QString intestazione =
         QStringLiteral("Irregolarità Riscontrate nel Livello Corrente:\r");
     QString rapporto = intestazione;
     const double necessari = valoreTesto(testoInfotroniNec);
     if (!murphy) rapporto += QStringLiteral("\rNESSUN Murphy Presente.");
     if (!uscita) rapporto += QStringLiteral("\rNESSUNA Uscita Presente.");
-    if (necessari == 0 && infotroni > 255)
-        rapporto += QStringLiteral("\rSolo") + testoNumero(infotroni % 256) +
+    if (necessari == 0 && conto.infotroni > 255)
+        rapporto += QStringLiteral("\rSolo") + testoNumero(conto.infotroni % 256) +
                     QStringLiteral(" Infotroni Saranno Necessari per Completare il Livello.");
-    if (necessari > 0 && necessari > infotroni + 9 * elettroni)
+    if (necessari > 0 && necessari > conto.totale())
         rapporto += QStringLiteral("\rGli Infotroni Necessari Richiesti Potrebbero Essere Troppi.");
     if (!bordoIntatto) rapporto += QStringLiteral("\rI Bordi Sono Stati Modificati.");
 

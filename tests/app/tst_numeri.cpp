@@ -10,26 +10,23 @@ private slots:
     void valoreTesto_data() {
         QTest::addColumn<QString>("testo");
         QTest::addColumn<double>("valore");
-        QTest::addColumn<bool>("numero");
-        QTest::newRow("intero") << "12" << 12.0 << true;
-        QTest::newRow("coda di lettere") << "12abc" << 12.0 << true;
-        QTest::newRow("blank iniziali") << "  7" << 7.0 << true;
-        QTest::newRow("segno e decimali") << "-2.5x" << -2.5 << true;
-        QTest::newRow("esponente") << "1e2" << 100.0 << true;
-        QTest::newRow("esponente incompleto") << "3e" << 3.0 << true;
-        QTest::newRow("solo punto") << ".5" << 0.5 << true;
-        QTest::newRow("Tutti") << "Tutti" << 0.0 << false;
-        QTest::newRow("vuoto") << "" << 0.0 << false;
-        QTest::newRow("segno solo") << "-" << 0.0 << false;
-        QTest::newRow("punto solo") << "." << 0.0 << false;
-        QTest::newRow("enorme") << "1e999" << 0.0 << true;
+        QTest::newRow("intero") << "12" << 12.0;
+        QTest::newRow("coda di lettere") << "12abc" << 12.0;
+        QTest::newRow("blank iniziali") << "  7" << 7.0;
+        QTest::newRow("segno e decimali") << "-2.5x" << -2.5;
+        QTest::newRow("esponente") << "1e2" << 100.0;
+        QTest::newRow("esponente incompleto") << "3e" << 3.0;
+        QTest::newRow("solo punto") << ".5" << 0.5;
+        QTest::newRow("Tutti") << "Tutti" << 0.0;
+        QTest::newRow("vuoto") << "" << 0.0;
+        QTest::newRow("segno solo") << "-" << 0.0;
+        QTest::newRow("punto solo") << "." << 0.0;
+        QTest::newRow("enorme") << "1e999" << 0.0;
     }
     void valoreTesto() {
         QFETCH(QString, testo);
         QFETCH(double, valore);
-        QFETCH(bool, numero);
         QCOMPARE(vornel::valoreTesto(testo), valore);
-        QCOMPARE(iniziaConNumero(testo), numero);
     }
 
     void arrotondaPari_data() {
