@@ -45,13 +45,11 @@ std::unique_ptr<frmVornel> Main(Stato& stato, Platform& piattaforma, const QStri
     stato.raccolta.FileLivelli = c.FileLivelli;
     stato.recenti.voci = {c.FileLivelli, c.FileLivelli2, c.FileLivelli3};
     stato.LivelloIniziale = c.LivelloIniziale;
-    // The file's position is taken unchecked, but must fit a screen coordinate.
-    stato.FormX = qRound(std::clamp(c.FormX, -1.0e9, 1.0e9));
-    stato.FormY = qRound(std::clamp(c.FormY, -1.0e9, 1.0e9));
 
     auto finestra = std::make_unique<frmVornel>(stato, piattaforma);
     finestra->schermataAvvio = schermataAvvio;
-    finestra->move(stato.FormX / 15, stato.FormY / 15);
+    // The position in twips is taken unchecked, but must fit a screen coordinate.
+    finestra->move(qRound(std::clamp(c.FormX, -1.0e9, 1.0e9) / 15), qRound(std::clamp(c.FormY, -1.0e9, 1.0e9) / 15));
     finestra->show();
     return finestra;
 }

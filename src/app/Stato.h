@@ -54,7 +54,6 @@ struct Stato {
     QString CartellaProgramma;  // ends with the folder separator
     QString CartellaSupaplex;
     QString LivelloIniziale = QStringLiteral("000");  // "Basta!" once start-up is done
-    int FormX = 30, FormY = 405;  // main window position from the configuration file, twips
 
     int Puntatore = 11;
     QString Strumento, StrumentoPrecedente;

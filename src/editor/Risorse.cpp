@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <map>
+#include <string>
+
 namespace vornel::risorse {
 
 namespace {
@@ -21,29 +24,12 @@ const QImage& palette() {
     return immagine;
 }
 
-const QImage& puntatori() {
-    static const QImage immagine = carica("puntatori.png", QImage::Format_ARGB32);
-    return immagine;
-}
-
-const QImage& icone() {
-    static const QImage immagine = carica("icone.png", QImage::Format_ARGB32);
-    return immagine;
-}
-
-const QImage& riordina() {
-    static const QImage immagine = carica("riordina.png", QImage::Format_ARGB32);
-    return immagine;
-}
-
-const QImage& emblemi() {
-    static const QImage immagine = carica("emblema.png", QImage::Format_ARGB32);
-    return immagine;
-}
-
-const QImage& fotogrammi() {
-    static const QImage immagine = carica("logo.png", QImage::Format_ARGB32);
-    return immagine;
+// A picture file loaded once, in a format with alpha.
+const QImage& fila(const char* nome) {
+    static std::map<std::string, QImage> caricate;
+    auto [posto, nuova] = caricate.try_emplace(nome);
+    if (nuova) posto->second = carica(nome, QImage::Format_ARGB32);
+    return posto->second;
 }
 
 // Picture n (1-based) of a row of square pictures; none for an n outside 1..numero.
@@ -68,27 +54,24 @@ const QImage& tesseraSconosciuta() {
 QPixmap immaginePalette(int n) { return parte(palette(), n, NumeroImmaginiPalette); }
 
 QCursor puntatore(int n) {
-    const QPixmap icona = parte(puntatori(), n, NumeroPuntatori);
+    const QPixmap icona = parte(fila("puntatori.png"), n, NumeroPuntatori);
     if (icona.isNull()) return QCursor();
     return QCursor(icona, PuntoCaldo.x(), PuntoCaldo.y());
 }
 
-QPixmap iconaComando(int n) { return parte(icone(), n, NumeroIconeComando); }
+QPixmap iconaComando(int n) { return parte(fila("icone.png"), n, NumeroIconeComando); }
 
-QPixmap immagineRiordina(int n) { return parte(riordina(), n, NumeroImmaginiRiordina); }
+QPixmap immagineRiordina(int n) { return parte(fila("riordina.png"), n, NumeroImmaginiRiordina); }
 
-QPixmap emblema(int n) { return parte(emblemi(), n, NumeroEmblemi); }
+QPixmap emblema(int n) { return parte(fila("emblema.png"), n, NumeroEmblemi); }
 
-QPixmap logo(int n) { return parte(fotogrammi(), n, NumeroFotogrammiLogo); }
+QPixmap logo(int n) { return parte(fila("logo.png"), n, NumeroFotogrammiLogo); }
 
 QPixmap splash() {
     static const QImage immagine = carica("splash.png", QImage::Format_RGB32);
     return QPixmap::fromImage(immagine);
 }
 
-QIcon iconaFinestra() {
-    static const QImage immagine = carica("icona.png", QImage::Format_ARGB32);
-    return QIcon(QPixmap::fromImage(immagine));
-}
+QIcon iconaFinestra() { return QIcon(QPixmap::fromImage(fila("icona.png"))); }
 
 }  // namespace vornel::risorse

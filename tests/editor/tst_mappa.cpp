@@ -11,15 +11,6 @@ using namespace vornel;
 
 namespace {
 
-QImage cellaMappa(const frmVornel& f, int x, int y) {
-    return f.immagineMappa().copy(MargineMappaX + x * LarghezzaTessera, MargineMappaY + y * AltezzaTessera,
-                                  LarghezzaTessera, AltezzaTessera);
-}
-QImage tessera(int t) {
-    if (t >= NumeroTessere) return risorse::tesseraSconosciuta();
-    return risorse::striscia().copy(t * LarghezzaTessera, 0, LarghezzaTessera, AltezzaTessera);
-}
-
 using Celle = QSet<QPair<int, int>>;
 
 // Starts on a level holding `livello` and records the cells each redraw draws.

@@ -17,15 +17,6 @@ namespace {
 
 using A = Platform::Answer;
 
-// The 13 x 16 pixels of cell (x, y) of the map image, and of tile t of the strip.
-QImage cellaMappa(const frmVornel& f, int x, int y) {
-    return f.immagineMappa().copy(MargineMappaX + x * LarghezzaTessera, MargineMappaY + y * AltezzaTessera,
-                                  LarghezzaTessera, AltezzaTessera);
-}
-QImage tessera(int t) {
-    return risorse::striscia().copy(t * LarghezzaTessera, 0, LarghezzaTessera, AltezzaTessera);
-}
-
 struct Avviato {
     Banco b;
     frmVornel* f = nullptr;

@@ -13,6 +13,16 @@ QPoint centroCella(int x, int y) {
     return {MargineMappaX + x * LarghezzaTessera + 6, MargineMappaY + y * AltezzaTessera + 8};
 }
 
+QImage cellaMappa(const frmVornel& f, int x, int y) {
+    return f.immagineMappa().copy(MargineMappaX + x * LarghezzaTessera, MargineMappaY + y * AltezzaTessera,
+                                  LarghezzaTessera, AltezzaTessera);
+}
+
+QImage tessera(int t) {
+    if (t < 0 || t >= NumeroTessere) return risorse::tesseraSconosciuta();
+    return risorse::striscia().copy(t * LarghezzaTessera, 0, LarghezzaTessera, AltezzaTessera);
+}
+
 void Banco::scriviIni(const QStringList& righe) const {
     QFile f(percorso(QStringLiteral("Vornel.ini")));
     QVERIFY(f.open(QIODevice::WriteOnly));

@@ -40,5 +40,8 @@ struct Banco {
 };
 
 QPoint centroCella(int x, int y);
+// The 13 x 16 pixels of cell (x, y) of the map image, and what tile t looks like there.
+QImage cellaMappa(const frmVornel& f, int x, int y);
+QImage tessera(int t);
 
 }  // namespace vornel
