@@ -9,13 +9,8 @@ void frmVornel::mnuEsciItem_Click() { sequenzaChiusura(); }
 
 bool frmVornel::sequenzaChiusura() {
     RaccoltaLivelli& r = stato.raccolta;
-    QString a;
-    const bool segnalato = Illegale(a);
-    if (segnalato &&
-        piattaforma.messageBox(domandaLivello(a, DomandaUscire), QStringLiteral("Attenzione!"),
-                               Platform::Buttons::YesNo, Platform::Icon::Question,
-                               Platform::Answer::No) != Platform::Answer::Yes)
-        return false;
+    bool segnalato = false;
+    if (!chiediLivello(DomandaUscire, &segnalato)) return false;
 
     Configurazione c;
     c.impostazioni = stato.impostazioni;

@@ -2,7 +2,6 @@
 
 #include "app/Configurazione.h"
 #include "editor/frmVornel.h"
-#include "levels/FileLivelli.h"
 
 #include <algorithm>
 
@@ -26,8 +25,7 @@ std::unique_ptr<frmVornel> Main(Stato& stato, Platform& piattaforma, const QStri
     c.impostazioni = stato.impostazioni;
     const LetturaConfigurazione lettura = leggiConfigurazione(stato.CartellaProgramma, c);
     if (!lettura.levels1Corrotto.isEmpty())
-        errore(piattaforma, lettura.levels1Corrotto,
-               Platform::Icon::Exclamation);
+        errore(piattaforma, lettura.levels1Corrotto, Platform::Icon::Exclamation);
     switch (lettura.esito) {
     case LetturaConfigurazione::Esito::Corrotto:
         errore(piattaforma, MessaggioConfigurazioneCorrotta, Platform::Icon::Critical);
@@ -49,7 +47,8 @@ std::unique_ptr<frmVornel> Main(Stato& stato, Platform& piattaforma, const QStri
     auto finestra = std::make_unique<frmVornel>(stato, piattaforma);
     finestra->schermataAvvio = schermataAvvio;
     // The position in twips is taken unchecked, but must fit a screen coordinate.
-    finestra->move(qRound(std::clamp(c.FormX, -1.0e9, 1.0e9) / 15), qRound(std::clamp(c.FormY, -1.0e9, 1.0e9) / 15));
+    const auto pixel = [](double twips) { return qRound(std::clamp(twips, -1.0e9, 1.0e9) / 15); };
+    finestra->move(pixel(c.FormX), pixel(c.FormY));
     finestra->show();
     return finestra;
 }

@@ -123,7 +123,8 @@ private:
 
     // Level switch and undo.
     void PuntoAnnulla();
-    bool chiediLivello(const QString& riga);  // the level check's question; false on No
+    // The level check and its question; false on No. `segnalato` tells whether it asked.
+    bool chiediLivello(const QString& riga, bool* segnalato = nullptr);
     void abilitaAnnulla(bool attivo);
     void abilitaSalva(bool attivo);
     void abilitaComandiRaccolta();

@@ -16,9 +16,11 @@ bool frmVornel::Illegale(QString& a) const {
                             stato.impostazioni.BordoModificabile, a);
 }
 
-bool frmVornel::chiediLivello(const QString& riga) {
+bool frmVornel::chiediLivello(const QString& riga, bool* segnalato) {
     QString a;
-    if (!Illegale(a)) return true;
+    const bool irregolare = Illegale(a);
+    if (segnalato) *segnalato = irregolare;
+    if (!irregolare) return true;
     return piattaforma.messageBox(domandaLivello(a, riga), QStringLiteral("Attenzione!"),
                                   Platform::Buttons::YesNo, Platform::Icon::Question,
                                   Platform::Answer::No) == Platform::Answer::Yes;
