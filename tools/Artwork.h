@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/Risorse.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -10,7 +12,7 @@
 // the framed tiles, the palette images and the pointer icons are made from the base tiles.
 namespace vornel::artwork {
 
-constexpr int TesseraMurphyAttivo = 53;
+using risorse::TesseraMurphyAttivo;
 constexpr int PrimaPortaAntigravita = 49;     // tiles 49 to 52: the ports 13 to 16, gravity off
 constexpr QRgb ColorePorta = qRgb(181, 0, 0);            // tiles 9 to 12
 constexpr QRgb ColorePortaGravita = qRgb(0, 0, 181);     // tiles 13 to 16

@@ -1,6 +1,6 @@
 #include "app/Configurazione.h"
 
-#include "app/Numeri.h"
+#include "levels/Numeri.h"
 #include "levels/FileLivelli.h"
 
 #include <QFile>

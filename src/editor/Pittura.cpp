@@ -1,5 +1,6 @@
 #include "editor/Pittura.h"
 
+#include "editor/Puntatori.h"
 #include "editor/RegolaTessera.h"
 #include "editor/TabellaOggetti.h"
 #include "editor/TabellaPorte.h"
@@ -10,7 +11,6 @@ namespace vornel {
 
 namespace {
 
-constexpr int PuntatoreDivieto = 12;
 constexpr int ScartoPortaSemplice = 4;      // gravity port 13..16 -> plain port 9..12
 
 // Calls `f(x, y)` for the cells of `r` that lie on the map, row by row from the top.

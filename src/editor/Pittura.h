@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Stato.h"
+#include "editor/Area.h"
 #include "editor/ListaPorte.h"
 #include "levels/Livello.h"
 

@@ -1,5 +1,6 @@
 #include "editor/RegolaTessera.h"
 
+#include "editor/Risorse.h"
 #include "editor/TabellaOggetti.h"
 
 #include <algorithm>
@@ -7,10 +8,6 @@
 namespace vornel {
 
 namespace {
-
-bool dentroAreaCorrente(const Area& a, int x, int y) {
-    return dentroArea(x, y, a.AreaX1, a.AreaX2, a.AreaY1, a.AreaY2);
-}
 
 bool nominataConGravitaZero(const ListaPorte& porte, int indice) {
     const int n = vociInUso(porte);
@@ -24,17 +21,11 @@ bool nominataConGravitaZero(const ListaPorte& porte, int indice) {
 // The clipboard byte previewed over (x, y), when the cell falls on the copied block.
 std::optional<int> byteAnteprima(const VistaMappa& v, int x, int y) {
     const Area& a = v.area;
-    if (a.ModoArea != ModoAnteprima || !dentroAreaCorrente(a, x, y)) return std::nullopt;
+    if (a.ModoArea != ModoAnteprima || !dentroArea(a, x, y)) return std::nullopt;
     return v.copia.cella(y - a.AreaY1, x - a.AreaX1);
 }
 
 }  // namespace
-
-bool dentroArea(int x, int y, int x1, int x2, int y1, int y2) {
-    const long long dx = ((long long)x - x1) * ((long long)x - x2);
-    const long long dy = ((long long)y - y1) * ((long long)y - y2);
-    return dx <= 0 && dy <= 0;
-}
 
 bool suBordo(int x, int y) {
     return x == 0 || x == LarghezzaMappa - 1 || y == 0 || y == AltezzaMappa - 1;
@@ -65,14 +56,14 @@ int passiBase(const VistaMappa& v, int x, int y) {
 }
 
 int tesseraFinale(int a, bool murphyAttivo, int modoArea, bool dentro) {
-    if (a == Murphy && murphyAttivo) a = TesseraMurphyAttivo;
+    if (a == Murphy && murphyAttivo) a = risorse::TesseraMurphyAttivo;
     if (modoArea > 0 && dentro) a += modoArea;
     return a;
 }
 
 int tesseraCella(const VistaMappa& v, int x, int y, int murphyX, int murphyY) {
     return tesseraFinale(passiBase(v, x, y), x == murphyX && y == murphyY, v.area.ModoArea,
-                         dentroAreaCorrente(v.area, x, y));
+                         dentroArea(v.area, x, y));
 }
 
 std::optional<QPoint> tessereMappa(const VistaMappa& v, TessereMappa& tessere) {
@@ -83,7 +74,7 @@ std::optional<QPoint> tessereMappa(const VistaMappa& v, TessereMappa& tessere) {
             const bool attivo = a == Murphy && !murphy;
             if (attivo) murphy = QPoint(x, y);
             tessere[static_cast<std::size_t>(indiceCella(x, y))] =
-                tesseraFinale(a, attivo, v.area.ModoArea, dentroAreaCorrente(v.area, x, y));
+                tesseraFinale(a, attivo, v.area.ModoArea, dentroArea(v.area, x, y));
         }
     return murphy;
 }

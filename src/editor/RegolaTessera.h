@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Stato.h"
+#include "editor/Area.h"
 #include "editor/ListaPorte.h"
 #include "levels/Livello.h"
 
@@ -12,9 +12,7 @@
 // The tile rule: which tile of the symbol strip a map cell shows.
 namespace vornel {
 
-constexpr int TesseraMurphyAttivo = 53;
 constexpr int ScartoAntigravita = 36;  // gravity port 13..16 -> antigravity tile 49..52
-constexpr int BitGravita = 0x80;       // in the clipboard: a gravity port with gravity on
 
 // What the rule reads.
 struct VistaMappa {
@@ -23,9 +21,6 @@ struct VistaMappa {
     const Area& area;
     const AreaCopiata& copia;
 };
-
-// True when (x, y) lies between the bounds, whichever of each pair is the greater.
-bool dentroArea(int x, int y, int x1, int x2, int y1, int y2);
 
 bool suBordo(int x, int y);
 

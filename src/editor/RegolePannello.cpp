@@ -1,6 +1,6 @@
 #include "editor/RegolePannello.h"
 
-#include "app/Numeri.h"
+#include "levels/Numeri.h"
 #include "levels/Infotroni.h"
 
 namespace vornel {

@@ -14,6 +14,7 @@ constexpr int LarghezzaTessera = 13;
 constexpr int AltezzaTessera = 16;
 constexpr int NumeroTessere = 162;  // tiles 0 to 161 of the symbol strip
 constexpr int NumeroTessereBase = 54;  // tiles 0 to 53; then 54 framed white, 54 framed yellow
+constexpr int TesseraMurphyAttivo = 53;
 
 constexpr int NumeroImmaginiPalette = 45;
 constexpr int LatoImmaginePalette = 16;

@@ -24,11 +24,10 @@ namespace vornel {
 class Mappa;
 class PulsanteChiave;
 
-// The main window. Its handlers live in one file per subsystem: the level switch and undo in
-// levels/CambioLivello.cpp, the file commands in levels/ComandiFile.cpp, the close sequence in
-// app/Chiusura.cpp, drawing in editor/Disegno.cpp, the mouse and painting in editor/Mouse.cpp,
-// the panel in editor/Pannello.cpp, the status line in editor/RigaStato.cpp, the tools and
-// toolbars in editor/Strumenti.cpp.
+// The main window. Its members live in the files frmVornel_*.cpp of each subsystem's folder:
+// the construction, drawing, the mouse and painting, the panel, the status line and the tools in
+// editor/; the level switch and undo (Livello) and the file commands (File) in levels/; the close
+// sequence in app/.
 class frmVornel : public QMainWindow {
     Q_OBJECT
 public:
@@ -112,6 +111,7 @@ protected:
 
 private:
     // Construction.
+    void costruisci();
     void costruisciMenu();
     void costruisciPannello(QWidget* area);
     void costruisciRigaStato(QWidget* area);
@@ -142,7 +142,9 @@ private:
     void comandoRecente(int voce);
     void mostraRecenti();
     void ripristinaFiltro();
-    void impostaDidascalia(const QString& testo) { setWindowTitle(testo); }
+    // The caption: "Vornel - " and the current file, or the untitled collection's.
+    void mostraFileCorrente();
+    void mostraSenzaNome();
     void messaggio(const QString& testo, const QString& titolo, Platform::Icon icona);  // OK only
 
     // Drawing.

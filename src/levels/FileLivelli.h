@@ -41,6 +41,13 @@ ScritturaLivelli scriviFileLivelli(const QString& percorso,
 // once complete; on failure `errore` gets the system's text and the old file is untouched.
 bool scriviFileIntero(const QString& percorso, const QByteArray& dati, QString& errore);
 
+// The file dialog's standing filter for levels files, with its second entry selected, and the
+// open command's filter while the SPFix extensions are off.
+inline const QString FiltroLivelli =
+    QStringLiteral("Livelli di Supaplex|LEVELS.DAT|Livelli Aggiuntivi di SPFix|LEVELS.D??");
+constexpr int IndiceFiltroLivelli = 2;
+inline const QString FiltroLivelliOriginali = QStringLiteral("Livelli di Supaplex|LEVELS.DAT");
+
 // Messages of the levels-file operations.
 QString testoFileCorrotto(const QString& percorso);
 QString testoImpossibileAprire(const QString& percorso, const QString& errore);

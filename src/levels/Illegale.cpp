@@ -1,6 +1,6 @@
 #include "levels/Illegale.h"
 
-#include "app/Numeri.h"
+#include "levels/Numeri.h"
 #include "levels/Infotroni.h"
 
 namespace vornel {
@@ -8,7 +8,6 @@ namespace vornel {
 bool Illegale(const RaccoltaLivelli& r, const QString& testoInfotroniNec, bool bordoModificabile,
               QString& a) {
     a.clear();
-    // The level panel can hold the index out of range for a moment: no level then.
     if (r.LivelloCorrente < 0 || r.LivelloCorrente >= NumeroLivelli) return false;
     const Livello& livello = r.corrente();
     if (livello == LivelloVuoto()) return false;

@@ -19,6 +19,7 @@ struct RaccoltaLivelli {
     Livello CopiaAnnulla{};
     int LivelloAnnulla = NessunaCopiaAnnulla;
     QString FileLivelli;
+    bool SenzaNome = false;  // the new-collection command's untitled collection: saved by export only
 
     Livello& corrente() { return Livelli[static_cast<std::size_t>(LivelloCorrente)]; }
     const Livello& corrente() const { return Livelli[static_cast<std::size_t>(LivelloCorrente)]; }

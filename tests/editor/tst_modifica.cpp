@@ -125,7 +125,23 @@ private slots:
         QVERIFY(t.f->voceMenu("mnuAnnullaItem")->isEnabled());
     }
 
-    void elasticoVersoAltoASinistra() {
+    // A rubber band from (10, 5) in each direction: the pointer while it runs, the size text, the
+    // frame on the far corner, and the bounds put in order at the release.
+    void elasticoNelleQuattroDirezioni_data() {
+        QTest::addColumn<QPoint>("angolo");
+        QTest::addColumn<int>("puntatore");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QList<int>>("limiti");  // x1, x2, y1, y2 after the release
+        QTest::newRow("in basso a destra") << QPoint(12, 7) << 8 << "(12,7)  3x3" << QList<int>{10, 12, 5, 7};
+        QTest::newRow("in basso a sinistra") << QPoint(7, 8) << 6 << "(7,8)  4x4" << QList<int>{7, 10, 5, 8};
+        QTest::newRow("in alto a destra") << QPoint(13, 2) << 6 << "(13,2)  4x4" << QList<int>{10, 13, 2, 5};
+        QTest::newRow("in alto a sinistra") << QPoint(8, 3) << 8 << "(8,3)  3x3" << QList<int>{8, 10, 3, 5};
+    }
+    void elasticoNelleQuattroDirezioni() {
+        QFETCH(QPoint, angolo);
+        QFETCH(int, puntatore);
+        QFETCH(QString, testo);
+        QFETCH(QList<int>, limiti);
         Avviato t;
         QVERIFY(t.f);
         t.f->mnuSelezionaItem_Click();
@@ -134,15 +150,20 @@ private slots:
         t.b.premi(10, 5, Qt::LeftButton);
         QCOMPARE(t.f->lblXY->text(), QStringLiteral("(10,5)  1x1"));
         QCOMPARE(t.f->puntatoreFinestra(), 8);
-        t.b.muovi(7, 8);
-        QCOMPARE(t.f->puntatoreFinestra(), 6);
-        QCOMPARE(t.f->lblXY->text(), QStringLiteral("(7,8)  4x4"));
-        QCOMPARE(cellaMappa(*t.f, 7, 8), tessera(54));
-        t.b.rilascia(7, 8, Qt::LeftButton);
+        t.b.muovi(angolo.x(), angolo.y());
+        QCOMPARE(t.f->puntatoreFinestra(), puntatore);
+        QCOMPARE(t.f->lblXY->text(), testo);
+        QCOMPARE(cellaMappa(*t.f, angolo.x(), angolo.y()), tessera(54));
+        t.b.rilascia(angolo.x(), angolo.y(), Qt::LeftButton);
         const Area& a = t.b.stato.area;
-        QCOMPARE(QList<int>({a.AreaX1, a.AreaX2, a.AreaY1, a.AreaY2}), QList<int>({7, 10, 5, 8}));
+        QCOMPARE(QList<int>({a.AreaX1, a.AreaX2, a.AreaY1, a.AreaY2}), limiti);
         QCOMPARE(t.f->puntatoreFinestra(), 5);
-        QCOMPARE(cellaMappa(*t.f, 6, 8), tessera(0));
+        // The cells just outside the band, beside its far corner, keep no frame.
+        const int fuoriX = angolo.x() + (angolo.x() < 10 ? -1 : 1);
+        const int fuoriY = angolo.y() + (angolo.y() < 5 ? -1 : 1);
+        QCOMPARE(cellaMappa(*t.f, fuoriX, angolo.y()), tessera(0));
+        QCOMPARE(cellaMappa(*t.f, angolo.x(), fuoriY), tessera(0));
+        QCOMPARE(cellaMappa(*t.f, 10, 5), tessera(54));
         QVERIFY(!t.b.stato.raccolta.Modificato);
     }
 

@@ -1,6 +1,7 @@
 // Drawing the map: the whole level, the cells an area change touches, and the Murphys.
 #include "editor/Mappa.h"
 #include "editor/RegolaTessera.h"
+#include "levels/CodiciOggetto.h"
 #include "editor/frmVornel.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ void frmVornel::DisegnaArea() {
     const bool anteprima = a.ModoArea == ModoAnteprima;
     for (int y = y1; y <= y2; ++y)
         for (int x = x1; x <= x2; ++x) {
-            const bool nuovo = dentroArea(x, y, a.AreaX1, a.AreaX2, a.AreaY1, a.AreaY2);
+            const bool nuovo = dentroArea(a, x, y);
             const bool vecchio = dentroArea(x, y, a.VecchiaX1, a.VecchiaX2, a.VecchiaY1, a.VecchiaY2);
             if (anteprima ? !(nuovo || vecchio) : nuovo == vecchio) continue;
             mappa->disegnaTessera(x, y, tesseraCella(vista, x, y, stato.MurphyX, stato.MurphyY));
@@ -47,14 +48,14 @@ void frmVornel::DisegnaMurphy() {
     bool trovato = false;
     for (int y = 0; y < AltezzaMappa; ++y)
         for (int x = 0; x < LarghezzaMappa; ++x) {
-            if (l.cella(x, y) != 3) continue;
+            if (l.cella(x, y) != Murphy) continue;
             if (!trovato) {
                 trovato = true;
                 stato.MurphyX = x;
                 stato.MurphyY = y;
-                mappa->disegnaTessera(x, y, 53);
+                mappa->disegnaTessera(x, y, risorse::TesseraMurphyAttivo);
             } else {
-                mappa->disegnaTessera(x, y, 3);
+                mappa->disegnaTessera(x, y, Murphy);
             }
         }
 }

@@ -1,6 +1,7 @@
 // The status line and the map pointer.
 #include "editor/DescrizioneOggetto.h"
 #include "editor/Mappa.h"
+#include "editor/Puntatori.h"
 #include "editor/TabellaOggetti.h"
 #include "editor/frmVornel.h"
 
@@ -9,14 +10,8 @@
 namespace vornel {
 
 void frmVornel::mostraPuntatore(int puntatore) {
-    static const QMap<int, Qt::CursorShape> forme = {
-        {0, Qt::ArrowCursor},     {2, Qt::CrossCursor},   {5, Qt::SizeAllCursor},
-        {6, Qt::SizeBDiagCursor}, {7, Qt::SizeVerCursor}, {8, Qt::SizeFDiagCursor},
-        {9, Qt::SizeHorCursor},   {11, Qt::WaitCursor},   {12, Qt::ForbiddenCursor},
-        {13, Qt::BusyCursor},
-    };
-    if (puntatore == 99) mappa->setCursor(iconaPuntatore);
-    else mappa->setCursor(forme.value(puntatore, Qt::ArrowCursor));
+    if (puntatore == PuntatoreIcona) mappa->setCursor(iconaPuntatore);
+    else mappa->setCursor(formaPuntatore(puntatore));
     puntatoreMostrato = puntatore;
 }
 
@@ -35,7 +30,7 @@ void frmVornel::pulisciRigaStato() {
     lblXY->setText(QString());
     lblOggetto->setText(QString());
     impostaLuci(0);
-    if (puntatoreMostrato != 0) mostraPuntatore(0);
+    if (puntatoreMostrato != PuntatoreFreccia) mostraPuntatore(PuntatoreFreccia);
 }
 
 void frmVornel::DescriviOggetto() {

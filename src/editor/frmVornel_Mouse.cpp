@@ -1,6 +1,7 @@
 // The mouse on the map: the cell under the mouse, brush strokes, the rubber band, the area drag.
 #include "editor/Mappa.h"
 #include "editor/Pittura.h"
+#include "editor/Puntatori.h"
 #include "editor/RegolaTessera.h"
 #include "editor/TabellaOggetti.h"
 #include "editor/frmVornel.h"
@@ -48,7 +49,7 @@ void frmVornel::InserisciSimbolo() {
 
 bool frmVornel::cursoreSullArea() const {
     const Area& a = stato.area;
-    return dentroArea(stato.CursoreX, stato.CursoreY, a.AreaX1, a.AreaX2, a.AreaY1, a.AreaY2);
+    return dentroArea(a, stato.CursoreX, stato.CursoreY);
 }
 
 void frmVornel::Form_MouseMove(int pulsanti, int x, int y) {
@@ -68,7 +69,10 @@ void frmVornel::Form_MouseMove(int pulsanti, int x, int y) {
         a.AreaX2 = colonna;
         a.AreaY2 = riga;
         const int d = (a.AreaX2 - a.AreaX1) * (a.AreaY2 - a.AreaY1);
-        stato.Puntatore = d > 0 ? 8 : d < 0 ? 6 : a.AreaX1 == a.AreaX2 ? 7 : 9;
+        stato.Puntatore = d > 0   ? PuntatoreDiagonaleDiscesa
+                          : d < 0 ? PuntatoreDiagonaleSalita
+                          : a.AreaX1 == a.AreaX2 ? PuntatoreVerticale
+                                                 : PuntatoreOrizzontale;
         DisegnaArea();
     } else if (a.ModoArea > 0 && (pulsanti & 2) && stato.Spostando) {
         a.ricordaVecchia();
@@ -87,8 +91,10 @@ void frmVornel::Form_MouseMove(int pulsanti, int x, int y) {
         stato.Pulsante = pulsanti;
         if (pulsanti & 3) InserisciSimbolo();
     }
-    if (stato.Strumento == ChiaveIncolla) stato.Puntatore = cursoreSullArea() ? 5 : 12;
-    else if (stato.Strumento == ChiaveSeleziona && !stato.Selezionando) stato.Puntatore = cursoreSullArea() ? 5 : 2;
+    if (stato.Strumento == ChiaveIncolla)
+        stato.Puntatore = cursoreSullArea() ? PuntatoreSposta : PuntatoreDivieto;
+    else if (stato.Strumento == ChiaveSeleziona && !stato.Selezionando)
+        stato.Puntatore = cursoreSullArea() ? PuntatoreSposta : PuntatoreCroce;
     QString posizione = QStringLiteral("(%1,%2)").arg(colonna).arg(riga);
     if (a.ModoArea > 0)
         posizione += QStringLiteral("  %1x%2").arg(std::abs(a.AreaX2 - a.AreaX1) + 1).arg(std::abs(a.AreaY2 - a.AreaY1) + 1);
@@ -99,12 +105,13 @@ void frmVornel::Form_MouseMove(int pulsanti, int x, int y) {
 void frmVornel::Form_MouseDown(int pulsante) {
     stato.Pulsante = pulsante;
     if (stato.raccolta.LivelloCorrente < 0) return;
-    if (stato.Puntatore == 99 || (pulsante == 1 && stato.Strumento == ChiaveIncolla && stato.Puntatore != 12))
+    if (stato.Puntatore == PuntatoreIcona ||
+        (pulsante == 1 && stato.Strumento == ChiaveIncolla && stato.Puntatore != PuntatoreDivieto))
         PuntoAnnulla();
     Area& a = stato.area;
     if (pulsante == 1 && stato.Strumento == ChiaveSeleziona) {
-        stato.Puntatore = 8;
-        mostraPuntatore(8);
+        stato.Puntatore = PuntatoreDiagonaleDiscesa;
+        mostraPuntatore(PuntatoreDiagonaleDiscesa);
         lblXY->setText(QStringLiteral("(%1,%2)  1x1").arg(stato.CursoreX).arg(stato.CursoreY));
         stato.Selezionando = true;
         a.AreaX1 = a.AreaX2 = a.VecchiaX1 = a.VecchiaX2 = stato.CursoreX;
@@ -124,8 +131,8 @@ void frmVornel::Form_MouseDown(int pulsante) {
 void frmVornel::Form_MouseUp() {
     Area& a = stato.area;
     if (stato.Selezionando) {
-        stato.Puntatore = 5;
-        mostraPuntatore(5);
+        stato.Puntatore = PuntatoreSposta;
+        mostraPuntatore(PuntatoreSposta);
         stato.Selezionando = false;
         if (a.AreaX2 < a.AreaX1) std::swap(a.AreaX1, a.AreaX2);
         if (a.AreaY2 < a.AreaY1) std::swap(a.AreaY1, a.AreaY2);

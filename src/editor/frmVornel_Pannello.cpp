@@ -1,5 +1,5 @@
 // The level panel: initial gravity, infotrons needed, port entries, infotron total.
-#include "app/Numeri.h"
+#include "levels/Numeri.h"
 #include "editor/RegolePannello.h"
 #include "editor/TabellaPorte.h"
 #include "editor/frmVornel.h"
@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace vornel {
 
@@ -24,10 +25,10 @@ void frmVornel::AggiornaPannello() {
     const std::vector<int> vociCorrotte = leggiPorte(l, stato.porte);
     for (std::size_t i = 0; i < vociCorrotte.size(); ++i)
         messaggio(MessaggioPorteCorrotte, QStringLiteral("Attenzione!"), Platform::Icon::Critical);
-    // The box's own handler ignores this change: it runs while no level counts as shown.
-    r.LivelloCorrente -= 1000;
-    chkGravita->setChecked(l.GravitaIniziale() != 0);
-    r.LivelloCorrente += 1000;
+    {
+        const QSignalBlocker blocco(chkGravita);  // showing the value is no edit
+        chkGravita->setChecked(l.GravitaIniziale() != 0);
+    }
     txtInfotroniNec->setText(testoInfotroniNecessari(l));
     lblGPorte->setText(testoNumero(stato.porte.NumeroPorte));
     lblInfotroniTOT->setText(testoInfotroniTotali(l));

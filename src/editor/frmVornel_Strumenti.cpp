@@ -1,6 +1,7 @@
 // The tools: palette objects, select and paste, the level list's tool keys, the command toolbar.
 #include "editor/Mappa.h"
 #include "editor/PulsanteChiave.h"
+#include "editor/Puntatori.h"
 #include "editor/Risorse.h"
 #include "editor/TabellaOggetti.h"
 #include "editor/frmVornel.h"
@@ -27,7 +28,7 @@ void frmVornel::premiStrumento() {
 
 void frmVornel::scegliPuntatorePalette(const QString& chiave) {
     iconaPuntatore = risorse::puntatore(tastoPalette(chiave)->immagine);
-    stato.Puntatore = 99;
+    stato.Puntatore = PuntatoreIcona;
 }
 
 void frmVornel::tlbSimboli_ButtonClick(const QString& chiave) {
@@ -35,22 +36,22 @@ void frmVornel::tlbSimboli_ButtonClick(const QString& chiave) {
     if (stato.raccolta.LivelloCorrente < 0) return;
     Area& a = stato.area;
     if (a.ModoArea > 0) {
-        a.ModoArea = 0;
-        stato.Puntatore = 0;
+        a.ModoArea = ModoNascosta;
+        stato.Puntatore = PuntatoreFreccia;
         Disegna();
     }
     if (eTastoPalette(stato.Strumento)) {
         pulsantePalette(stato.Strumento)->premi(false);
     } else if (eStrumentoArea(stato.Strumento)) {
         pulsanteComando(stato.Strumento)->premi(false);
-        a.ModoArea = 0;
+        a.ModoArea = ModoNascosta;
         Disegna();
     }
     stato.StrumentoPrecedente = stato.Strumento;
     stato.Strumento = chiave;
     if (chiave == ChiaveFreccia) {
         stato.Strumento.clear();
-        stato.Puntatore = 0;
+        stato.Puntatore = PuntatoreFreccia;
         return;
     }
     pulsantePalette(chiave)->premi(true);
@@ -58,7 +59,7 @@ void frmVornel::tlbSimboli_ButtonClick(const QString& chiave) {
 }
 
 void frmVornel::aggiornaPuntatoreArea(int fuori) {
-    stato.Puntatore = cursoreSullArea() ? 5 : fuori;
+    stato.Puntatore = cursoreSullArea() ? PuntatoreSposta : fuori;
     if (sullaMappa(stato.CursoreX, stato.CursoreY) && puntatoreMostrato != stato.Puntatore)
         mostraPuntatore(stato.Puntatore);
 }
@@ -67,7 +68,7 @@ void frmVornel::mnuSelezionaItem_Click() {
     if (stato.raccolta.LivelloCorrente < 0) return;
     stato.area.ModoArea = ModoSelezione;
     Disegna();
-    aggiornaPuntatoreArea(2);
+    aggiornaPuntatoreArea(PuntatoreCroce);
     rilasciaStrumento();
     stato.StrumentoPrecedente = stato.Strumento;
     stato.Strumento = ChiaveSeleziona;
@@ -83,7 +84,7 @@ void frmVornel::mnuIncollaItem_Click() {
     a.AreaY2 = a.AreaY1 + stato.copia.AltezzaCopia - 1;
     a.ModoArea = ModoAnteprima;
     Disegna();
-    aggiornaPuntatoreArea(12);
+    aggiornaPuntatoreArea(PuntatoreDivieto);
     rilasciaStrumento();
     stato.StrumentoPrecedente = stato.Strumento;
     stato.Strumento = ChiaveIncolla;
@@ -99,7 +100,7 @@ void frmVornel::cboLevel_KeyPress(int carattere) {
         const bool daArea = eStrumentoArea(stato.Strumento);
         rilasciaStrumento();
         if (daArea && !eStrumentoArea(precedente)) {
-            stato.area.ModoArea = 0;
+            stato.area.ModoArea = ModoNascosta;
             Disegna();
         }
         if (eTastoPalette(precedente)) {
@@ -121,7 +122,7 @@ void frmVornel::cboLevel_KeyPress(int carattere) {
         scegliPuntatorePalette(stato.Strumento);
         cboLevel->setFocus();
     }
-    mostraPuntatore(0);
+    mostraPuntatore(PuntatoreFreccia);
     mostraPuntatore(stato.Puntatore);
 }
 

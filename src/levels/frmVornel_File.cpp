@@ -1,6 +1,7 @@
 // The file commands of the main window: loading, saving, export, the new and original
 // collections, the recent files, and the save-changes question.
 #include "editor/PulsanteChiave.h"
+#include "editor/Puntatori.h"
 #include "editor/frmVornel.h"
 #include "levels/FileLivelli.h"
 #include "levels/Illegale.h"
@@ -14,10 +15,7 @@ namespace vornel {
 
 namespace {
 
-const QString TitoloSenzaNome = QStringLiteral("Vornel - Senza Nome");
 const QString NomeNonLecito = QStringLiteral("Nome File NON Lecito.");
-const QString FiltroLivelli =
-    QStringLiteral("Livelli di Supaplex|LEVELS.DAT|Livelli Aggiuntivi di SPFix|LEVELS.D??");
 
 // Shows a toolbar button pressed for as long as it lives.
 class PulsantePremuto {
@@ -35,7 +33,17 @@ private:
 
 void frmVornel::ripristinaFiltro() {
     filtroCorrente = FiltroLivelli;
-    indiceFiltro = 2;
+    indiceFiltro = IndiceFiltroLivelli;
+}
+
+void frmVornel::mostraFileCorrente() {
+    stato.raccolta.SenzaNome = false;
+    setWindowTitle(QStringLiteral("Vornel - ") + stato.raccolta.FileLivelli);
+}
+
+void frmVornel::mostraSenzaNome() {
+    stato.raccolta.SenzaNome = true;
+    setWindowTitle(QStringLiteral("Vornel - Senza Nome"));
 }
 
 void frmVornel::riempiLista() {
@@ -59,8 +67,8 @@ void frmVornel::mostraRecenti() {
 void frmVornel::CaricaLivelli() {
     RaccoltaLivelli& r = stato.raccolta;
     const int ricordato = stato.Puntatore;
-    stato.Puntatore = 13;
-    mostraPuntatore(13);
+    stato.Puntatore = PuntatoreFrecciaClessidra;
+    mostraPuntatore(PuntatoreFrecciaClessidra);
     const LetturaLivelli letti = leggiFileLivelli(r.FileLivelli);
     if (letti.esito != LetturaLivelli::Esito::Ok) {
         if (letti.esito == LetturaLivelli::Esito::LunghezzaErrata)
@@ -81,7 +89,7 @@ void frmVornel::CaricaLivelli() {
     r.Modificato = false;
     r.LivelloAnnulla = NessunaCopiaAnnulla;
     selezionaLivello(r.LivelloCorrente);
-    impostaDidascalia(QStringLiteral("Vornel - ") + r.FileLivelli);
+    mostraFileCorrente();
     stato.Puntatore = ricordato;
 }
 
@@ -123,7 +131,7 @@ bool frmVornel::ChiediSalvataggio(VarianteSalvataggio variante) {
         QStringLiteral("Attenzione!"), Platform::Buttons::YesNoCancel, icona, predefinito);
     if (risposta == Platform::Answer::No) return true;
     if (risposta != Platform::Answer::Yes) return false;
-    if (windowTitle() == TitoloSenzaNome) return esporta();
+    if (stato.raccolta.SenzaNome) return esporta();
     if (eCopiaSicurezza(stato.raccolta.FileLivelli, stato.CartellaProgramma)) {
         messaggio(QStringLiteral("Impossibile Sovrascrivere la Copia di Sicurezza dei Livelli Originali."),
                   QStringLiteral("Attenzione!"), Platform::Icon::Critical);
@@ -144,7 +152,7 @@ void frmVornel::mnuApriItem_Click() {
         richiesta.filter = filtroCorrente;
         richiesta.filterIndex = indiceFiltro;
     } else {
-        richiesta.filter = QStringLiteral("Livelli di Supaplex|LEVELS.DAT");
+        richiesta.filter = FiltroLivelliOriginali;
         richiesta.filterIndex = 1;
     }
     richiesta.mustExist = true;
@@ -160,7 +168,7 @@ void frmVornel::mnuApriItem_Click() {
 }
 
 void frmVornel::mnuSalvaItem_Click() {
-    if (windowTitle() == TitoloSenzaNome) esporta();
+    if (stato.raccolta.SenzaNome) esporta();
     else SalvaLivelli();
 }
 
@@ -191,7 +199,7 @@ bool frmVornel::esporta() {
         r.FileLivelli = prima;
         return false;
     }
-    impostaDidascalia(QStringLiteral("Vornel - ") + r.FileLivelli);
+    mostraFileCorrente();
     return true;
 }
 
@@ -211,7 +219,7 @@ void frmVornel::mnuNuovoTuttiItem_Click() {
     r.Livelli.fill(LivelloVuoto());
     riempiLista();
     r.LivelloCorrente = 0;
-    impostaDidascalia(TitoloSenzaNome);
+    mostraSenzaNome();
     selezionaLivello(0);
 }
 

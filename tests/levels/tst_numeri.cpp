@@ -1,4 +1,4 @@
-#include "app/Numeri.h"
+#include "levels/Numeri.h"
 
 #include <QTest>
 

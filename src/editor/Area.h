@@ -1,0 +1,48 @@
+#pragma once
+
+#include "levels/Livello.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// The area of cells (the selection and the paste preview) and the clipboard.
+namespace vornel {
+
+// What the area shows; the value is also the offset of the framed tiles in the symbol strip.
+constexpr int ModoNascosta = 0;
+constexpr int ModoSelezione = 54;
+constexpr int ModoAnteprima = 108;
+
+// The one rectangle of cells that is the selection and the paste preview.
+struct Area {
+    int AreaX1 = 0, AreaX2 = LarghezzaMappa - 1, AreaY1 = 0, AreaY2 = AltezzaMappa - 1;
+    int VecchiaX1 = 0, VecchiaX2 = LarghezzaMappa - 1, VecchiaY1 = 0, VecchiaY2 = AltezzaMappa - 1;
+    int ModoArea = ModoNascosta;
+    int TrascinaX = 0, TrascinaY = 0;
+
+    void ricordaVecchia() {
+        VecchiaX1 = AreaX1;
+        VecchiaX2 = AreaX2;
+        VecchiaY1 = AreaY1;
+        VecchiaY2 = AreaY2;
+    }
+};
+
+// True when (x, y) lies between the bounds, whichever of each pair is the greater.
+bool dentroArea(int x, int y, int x1, int x2, int y1, int y2);
+bool dentroArea(const Area& a, int x, int y);
+
+constexpr int LatoCopia = 60;
+constexpr int BitGravita = 0x80;  // in the clipboard: a gravity port with gravity on
+
+// The clipboard: bytes by row and column; bit 7 of a gravity port marks gravity on.
+struct AreaCopiata {
+    std::array<std::array<std::uint8_t, LatoCopia>, LatoCopia> Copia{};
+    int LarghezzaCopia = -1, AltezzaCopia = -1;  // -1: nothing copied yet
+
+    // The byte at (riga, colonna) when it lies inside the copied block.
+    std::optional<std::uint8_t> cella(int riga, int colonna) const;
+};
+
+}  // namespace vornel
