@@ -24,4 +24,16 @@ private:
     QString chiave_;
 };
 
+// Shows a toolbar button pressed for as long as it lives: a command's button while its dialog is open.
+class PulsantePremuto {
+public:
+    explicit PulsantePremuto(PulsanteChiave* p) : pulsante(p) { pulsante->premi(true); }
+    ~PulsantePremuto() { pulsante->premi(false); }
+    PulsantePremuto(const PulsantePremuto&) = delete;
+    PulsantePremuto& operator=(const PulsantePremuto&) = delete;
+
+private:
+    PulsanteChiave* pulsante;
+};
+
 }  // namespace vornel

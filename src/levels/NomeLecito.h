@@ -4,6 +4,8 @@
 
 namespace vornel {
 
+inline const QString MessaggioNomeNonLecito = QStringLiteral("Nome File NON Lecito.");
+
 struct Nome {
     bool lecito = false;
     QString percorso;  // the path to store

@@ -25,6 +25,9 @@ struct RaccoltaLivelli {
     const Livello& corrente() const { return Livelli[static_cast<std::size_t>(LivelloCorrente)]; }
 };
 
+inline const QString MessaggioCopiaSicurezza =
+    QStringLiteral("Impossibile Sovrascrivere la Copia di Sicurezza dei Livelli Originali.");
+
 // True when `percorso` names the safety copy "LEVELS.DAT" of the program folder.
 bool eCopiaSicurezza(const QString& percorso, const QString& cartellaProgramma);
 

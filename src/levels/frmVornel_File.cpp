@@ -13,24 +13,6 @@
 
 namespace vornel {
 
-namespace {
-
-const QString NomeNonLecito = QStringLiteral("Nome File NON Lecito.");
-
-// Shows a toolbar button pressed for as long as it lives.
-class PulsantePremuto {
-public:
-    explicit PulsantePremuto(PulsanteChiave* p) : pulsante(p) { pulsante->premi(true); }
-    ~PulsantePremuto() { pulsante->premi(false); }
-    PulsantePremuto(const PulsantePremuto&) = delete;
-    PulsantePremuto& operator=(const PulsantePremuto&) = delete;
-
-private:
-    PulsanteChiave* pulsante;
-};
-
-}  // namespace
-
 void frmVornel::ripristinaFiltro() {
     filtroCorrente = FiltroLivelli;
     indiceFiltro = IndiceFiltroLivelli;
@@ -133,7 +115,7 @@ bool frmVornel::ChiediSalvataggio(VarianteSalvataggio variante) {
     if (risposta != Platform::Answer::Yes) return false;
     if (stato.raccolta.SenzaNome) return esporta();
     if (eCopiaSicurezza(stato.raccolta.FileLivelli, stato.CartellaProgramma)) {
-        messaggio(QStringLiteral("Impossibile Sovrascrivere la Copia di Sicurezza dei Livelli Originali."),
+        messaggio(MessaggioCopiaSicurezza,
                   QStringLiteral("Attenzione!"), Platform::Icon::Critical);
         return false;
     }
@@ -161,7 +143,7 @@ void frmVornel::mnuApriItem_Click() {
     if (scelta.cancelled) return;
     const Nome nome = NomeLecito(scelta.path);
     if (!nome.lecito) {
-        messaggio(NomeNonLecito, QStringLiteral("Attenzione!"), Platform::Icon::Critical);
+        messaggio(MessaggioNomeNonLecito, QStringLiteral("Attenzione!"), Platform::Icon::Critical);
         return;
     }
     caricaComeCorrente(nome.percorso);
@@ -190,7 +172,7 @@ bool frmVornel::esporta() {
     indiceFiltro = scelta.filterIndex;
     const Nome nome = NomeLecito(scelta.path);
     if (!nome.lecito || eCopiaSicurezza(scelta.path, stato.CartellaProgramma)) {
-        messaggio(NomeNonLecito, QStringLiteral("Attenzione!"), Platform::Icon::Critical);
+        messaggio(MessaggioNomeNonLecito, QStringLiteral("Attenzione!"), Platform::Icon::Critical);
         return false;
     }
     const QString prima = r.FileLivelli;
