@@ -41,6 +41,10 @@ void frmVornel::messaggio(const QString& testo, const QString& titolo, Platform:
     piattaforma.messageBox(testo, titolo, Platform::Buttons::Ok, icona, Platform::Answer::Ok);
 }
 
+void frmVornel::attenzione(const QString& testo) {
+    messaggio(testo, QStringLiteral("Attenzione!"), Platform::Icon::Critical);
+}
+
 QAction* frmVornel::voceMenu(const QString& nome) const { return voci.value(nome); }
 PulsanteChiave* frmVornel::pulsanteComando(const QString& chiave) const { return comandi.value(chiave); }
 PulsanteChiave* frmVornel::pulsantePalette(const QString& chiave) const { return palette.value(chiave); }

@@ -56,6 +56,7 @@ public:
     void mnuAnnullaItem_Click();
     void mnuSelezionaItem_Click();
     void mnuIncollaItem_Click();
+    void mnuSupaItem_Click();
 
     // Controls' events.
     void cboLevel_Click();
@@ -146,6 +147,7 @@ private:
     void mostraFileCorrente();
     void mostraSenzaNome();
     void messaggio(const QString& testo, const QString& titolo, Platform::Icon icona);  // OK only
+    void attenzione(const QString& testo);  // OK only, critical, "Attenzione!"
 
     // Drawing.
     void DisegnaArea();

@@ -187,7 +187,7 @@ void frmVornel::costruisciMenu() {
     QMenu* visualizza = menuBar()->addMenu(QStringLiteral("&Visualizza"));
     visualizza->setObjectName(QStringLiteral("mnuVisualizza"));
     aggiungiVoce(visualizza, "mnuSupaItem", QStringLiteral("&Gioca il Livello Corrente"),
-                 QKeySequence(Qt::Key_F5), false);
+                 QKeySequence(Qt::Key_F5), false, &frmVornel::mnuSupaItem_Click);
     aggiungiVoce(visualizza, "mnuDemoItem", QStringLiteral("&Esegui un Demo..."),
                  QKeySequence(QStringLiteral("Ctrl+D")), true);
     separatore(visualizza, "mnuSeparatore20");

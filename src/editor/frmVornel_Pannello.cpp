@@ -24,7 +24,7 @@ void frmVornel::AggiornaPannello() {
     const Livello& l = r.corrente();
     const std::vector<int> vociCorrotte = leggiPorte(l, stato.porte);
     for (std::size_t i = 0; i < vociCorrotte.size(); ++i)
-        messaggio(MessaggioPorteCorrotte, QStringLiteral("Attenzione!"), Platform::Icon::Critical);
+        attenzione(MessaggioPorteCorrotte);
     {
         const QSignalBlocker blocco(chkGravita);  // showing the value is no edit
         chkGravita->setChecked(l.GravitaIniziale() != 0);

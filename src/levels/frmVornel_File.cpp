@@ -115,8 +115,7 @@ bool frmVornel::ChiediSalvataggio(VarianteSalvataggio variante) {
     if (risposta != Platform::Answer::Yes) return false;
     if (stato.raccolta.SenzaNome) return esporta();
     if (eCopiaSicurezza(stato.raccolta.FileLivelli, stato.CartellaProgramma)) {
-        messaggio(MessaggioCopiaSicurezza,
-                  QStringLiteral("Attenzione!"), Platform::Icon::Critical);
+        attenzione(MessaggioCopiaSicurezza);
         return false;
     }
     return SalvaLivelli();
@@ -143,7 +142,7 @@ void frmVornel::mnuApriItem_Click() {
     if (scelta.cancelled) return;
     const Nome nome = NomeLecito(scelta.path);
     if (!nome.lecito) {
-        messaggio(MessaggioNomeNonLecito, QStringLiteral("Attenzione!"), Platform::Icon::Critical);
+        attenzione(MessaggioNomeNonLecito);
         return;
     }
     caricaComeCorrente(nome.percorso);
@@ -172,7 +171,7 @@ bool frmVornel::esporta() {
     indiceFiltro = scelta.filterIndex;
     const Nome nome = NomeLecito(scelta.path);
     if (!nome.lecito || eCopiaSicurezza(scelta.path, stato.CartellaProgramma)) {
-        messaggio(MessaggioNomeNonLecito, QStringLiteral("Attenzione!"), Platform::Icon::Critical);
+        attenzione(MessaggioNomeNonLecito);
         return false;
     }
     const QString prima = r.FileLivelli;

@@ -1,5 +1,7 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/AvvioProgramma.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTime>
 
 namespace vornel {
@@ -116,7 +119,25 @@ bool QtPlatform::changeFolder(const QString& folder) { return QDir::setCurrent(f
 
 bool QtPlatform::startProgram(const QString& program, const QStringList& arguments,
                               const QString& folder) {
-    return QProcess::startDetached(program, arguments, folder);
+    switch (tipoProgramma(program)) {
+    case TipoProgramma::Nativo:
+        return QProcess::startDetached(program, arguments, folder);
+    case TipoProgramma::Dos: {
+        const QString dosbox = QStandardPaths::findExecutable(QStringLiteral("dosbox"));
+        const auto avvio = dosbox.isEmpty() ? std::nullopt : avvioDosbox(dosbox, program, arguments, folder);
+        if (!avvio) return false;
+        QProcess processo;  // DOSBox's own messages do not belong on the editor's terminal
+        processo.setProgram(avvio->programma);
+        processo.setArguments(avvio->argomenti);
+        processo.setWorkingDirectory(folder);
+        processo.setStandardOutputFile(QProcess::nullDevice());
+        processo.setStandardErrorFile(QProcess::nullDevice());
+        return processo.startDetached();
+    }
+    case TipoProgramma::Nessuno:
+        break;
+    }
+    return false;
 }
 
 bool QtPlatform::print(const QImage& image) {

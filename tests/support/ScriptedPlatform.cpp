@@ -1,5 +1,7 @@
 #include "ScriptedPlatform.h"
 
+#include "platform/QtPlatform.h"
+
 #include <QTest>
 
 namespace vornel {
@@ -46,13 +48,13 @@ void ScriptedPlatform::showModal(QDialog& dialog) {
 
 bool ScriptedPlatform::changeFolder(const QString& folder) {
     folders << folder;
-    return changeFolderResult;
+    return realStart ? QtPlatform().changeFolder(folder) : changeFolderResult;
 }
 
 bool ScriptedPlatform::startProgram(const QString& program, const QStringList& arguments,
                                     const QString& folder) {
     starts.append(Start{program, arguments, folder});
-    return startResult;
+    return realStart ? QtPlatform().startProgram(program, arguments, folder) : startResult;
 }
 
 bool ScriptedPlatform::print(const QImage& image) {

@@ -39,6 +39,7 @@ public:
     bool changeFolderResult = true;
     QList<Start> starts;
     bool startResult = true;
+    bool realStart = false;  // also change the folder and start the program for real
     QList<QImage> printed;
     bool printResult = true;
 

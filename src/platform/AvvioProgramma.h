@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// How the game is started on this system: a native executable directly, a DOS program in DOSBox.
+namespace vornel {
+
+enum class TipoProgramma { Nativo, Dos, Nessuno };
+
+// A file with the run permission that is a native binary or a "#!" script is native; any other
+// file whose name ends in ".EXE", ".COM" or ".BAT" (any case) is a DOS program; anything else
+// (a folder, a missing file) is neither.
+TipoProgramma tipoProgramma(const QString& percorso);
+
+struct Avvio {
+    QString programma;
+    QStringList argomenti;
+};
+
+// DOSBox's arguments for a DOS program in `cartella`: the folder mounted as drive C, C: made
+// current, the program's path inside the folder and the arguments joined by blanks as the DOS
+// command, then DOSBox ends. The arguments' "/" after their first character become "\" (paths
+// inside the DOS command), so switches such as "/5" stay as they are. Nothing when the program
+// does not lie in the folder, or when the folder or the command holds a character that the
+// DOS shell would take as quoting or redirection (" < > |).
+std::optional<Avvio> avvioDosbox(const QString& dosbox, const QString& programma,
+                                 const QStringList& argomenti, const QString& cartella);
+
+}  // namespace vornel

@@ -1,0 +1,246 @@
+#include "Banco.h"
+#include "FileDiProva.h"
+#include "ProgrammaDos.h"
+#include "editor/PulsanteChiave.h"
+
+#include <QAction>
+#include <QToolButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace vornel;
+
+namespace {
+
+using A = Platform::Answer;
+const QString FuoriCartella = QStringLiteral("Il Livello Corrente NON Risiede nella Cartella di Supaplex.");
+const QString CopiaSicurezza =
+    QStringLiteral("Impossibile Sovrascrivere la Copia di Sicurezza dei Livelli Originali.");
+const QString Salvataggio = QStringLiteral("Alcuni Livelli Sono Stati Modificati.\rSalvare le Modifiche?");
+const QString Aggiuntivi =
+    QStringLiteral("La Versione Originale di Supaplex NON Consente di Giocare Livelli Aggiuntivi.");
+const QString NonTrovato = QStringLiteral("Supaplex NON Trovato.\rControllare l'Indirizzo nelle Opzioni.");
+const QString Irregolare = QStringLiteral(
+    "Irregolarità Riscontrate nel Livello Corrente:\r\rNESSUN Murphy Presente.\r\r\r"
+    "Si Desidera Ancora Provare il Livello Corrente?");
+
+// The program started with a game in "super plex/" and level 5 of a levels file shown.
+struct Gioco {
+    Banco b;
+    frmVornel* f = nullptr;
+    QString cartellaGioco, gioco, file;
+
+    struct Opzioni {
+        QString nomeFile = QStringLiteral("super plex/LEVELS.D07");  // relative to the program folder
+        bool spfix = true;
+        bool salvaPrima = false;
+        bool vuoto = false;    // level 5 is the blank level
+        bool murphy = true;
+    };
+    explicit Gioco(const Opzioni& o) {
+        cartellaGioco = b.percorso(QStringLiteral("super plex/"));
+        QDir().mkpath(cartellaGioco);
+        gioco = cartellaGioco + QStringLiteral("SPFIX63.EXE");
+        auto livelli = Banco::livelliDiProva();
+        if (o.vuoto) livelli[4] = LivelloVuoto();
+        if (!o.murphy) livelli[4].scriviCella(indiceCella(5, 1), 0);
+        file = b.scriviLivelli(o.nomeFile, livelli);
+        const QString opzioni = QStringLiteral("Opzioni=") + (o.spfix ? u'S' : u'N') + QStringLiteral("SSNN") +
+                                (o.salvaPrima ? u'S' : u'N') + QStringLiteral("NA03");
+        b.scriviIni({"[Vornel]", "Supaplex=" + gioco, "Levels1=" + file, "Levels2=", "Levels3=", opzioni,
+                     "Pennello=001x01", "FormX=30", "FormY=405", "#=005"});
+        f = b.avvia();
+    }
+    void modifica() {
+        QTest::mouseClick(f->pulsantePalette(QStringLiteral("S04")), Qt::LeftButton);
+        b.tratto(20, 10, Qt::LeftButton);
+    }
+    void gioca() { QTest::keyClick(f, Qt::Key_F5); }
+};
+
+}  // namespace
+
+class TestGioco : public QObject {
+    Q_OBJECT
+private slots:
+    // The checks stop the command in their order, each with its message and nothing started.
+    void controlliInOrdine_data() {
+        QTest::addColumn<QString>("nomeFile");
+        QTest::addColumn<bool>("spfix");
+        QTest::addColumn<bool>("salvaPrima");
+        QTest::addColumn<bool>("vuoto");
+        QTest::addColumn<bool>("murphy");
+        QTest::addColumn<bool>("modificato");
+        QTest::addColumn<QList<int>>("risposte");
+        QTest::addColumn<QStringList>("messaggi");
+        QTest::addColumn<bool>("cartellaCambiata");
+        const QList<int> ok{int(A::Ok)};
+        QTest::newRow("livello vuoto fuori dalla cartella")
+            << "LEVELS.D07" << true << false << true << true << false << QList<int>{} << QStringList{} << false;
+        QTest::newRow("copia di sicurezza modificata fuori dalla cartella")
+            << "LEVELS.DAT" << true << true << false << true << true << ok << QStringList{CopiaSicurezza} << false;
+        QTest::newRow("fuori dalla cartella") << "LEVELS.D07" << true << false << false << true << false << ok
+                                              << QStringList{FuoriCartella} << false;
+        QTest::newRow("controllo del livello, No") << "super plex/LEVELS.D07" << true << false << false << false
+                                                   << false << QList<int>{int(A::No)} << QStringList{Irregolare}
+                                                   << false;
+        QTest::newRow("salvataggio, Annulla") << "super plex/LEVELS.D07" << true << false << false << true << true
+                                              << QList<int>{int(A::Cancel)} << QStringList{Salvataggio} << false;
+        QTest::newRow("file aggiuntivo senza SPFix") << "super plex/LEVELS.D07" << false << false << false << true
+                                                     << false << ok << QStringList{Aggiuntivi} << true;
+    }
+    void controlliInOrdine() {
+        QFETCH(QString, nomeFile);
+        QFETCH(bool, spfix);
+        QFETCH(bool, salvaPrima);
+        QFETCH(bool, vuoto);
+        QFETCH(bool, murphy);
+        QFETCH(bool, modificato);
+        QFETCH(QList<int>, risposte);
+        QFETCH(QStringList, messaggi);
+        QFETCH(bool, cartellaCambiata);
+        Gioco::Opzioni o;
+        o.nomeFile = nomeFile;
+        o.spfix = spfix;
+        o.salvaPrima = salvaPrima;
+        o.vuoto = vuoto;
+        o.murphy = murphy;
+        Gioco g(o);
+        QVERIFY(g.f);
+        if (modificato) g.modifica();
+        for (int r : risposte) g.b.piattaforma.answer(A(r));
+        g.gioca();
+        QCOMPARE(g.b.piattaforma.texts(), messaggi);
+        for (const auto& m : g.b.piattaforma.messages) QCOMPARE(m.title, QStringLiteral("Attenzione!"));
+        QVERIFY(g.b.piattaforma.starts.isEmpty());
+        QCOMPARE(g.b.piattaforma.folders, cartellaCambiata ? QStringList{g.cartellaGioco} : QStringList{});
+        QCOMPARE(g.b.stato.raccolta.Modificato, modificato);
+    }
+
+    void avvioConLaLineaDiComando() {
+        Gioco g({});
+        QVERIFY(g.f);
+        g.gioca();
+        QVERIFY(g.b.piattaforma.messages.isEmpty());
+        QCOMPARE(g.b.piattaforma.folders, QStringList{g.cartellaGioco});
+        QCOMPARE(g.b.piattaforma.starts.size(), 1);
+        const auto& avvio = g.b.piattaforma.starts[0];
+        QCOMPARE(avvio.program, g.gioco);
+        QCOMPARE(avvio.arguments, (QStringList{"/5", "#", "D", "*3", "!07"}));
+        QCOMPARE(avvio.folder, g.cartellaGioco);
+    }
+
+    void giocoOriginaleSenzaArgomenti() {
+        Gioco::Opzioni o;
+        o.nomeFile = QStringLiteral("super plex/LEVELS.DAT");
+        o.spfix = false;
+        Gioco g(o);
+        QVERIFY(g.f);
+        g.gioca();
+        QCOMPARE(g.b.piattaforma.starts.size(), 1);
+        QVERIFY(g.b.piattaforma.starts[0].arguments.isEmpty());
+    }
+
+    // No at the save question starts the game on the file as stored; the changes stay pending.
+    void salvataggioNoAvviaSulFileComEra() {
+        Gioco g({});
+        QVERIFY(g.f);
+        const QByteArray prima = leggi(g.file);
+        g.modifica();
+        g.b.piattaforma.answer(A::No);
+        g.gioca();
+        QCOMPARE(g.b.piattaforma.messages.at(0).icon, Platform::Icon::Question);
+        QCOMPARE(g.b.piattaforma.messages.at(0).defaultButton, A::No);
+        QCOMPARE(g.b.piattaforma.starts.size(), 1);
+        QCOMPARE(leggi(g.file), prima);
+        QVERIFY(g.b.stato.raccolta.Modificato);
+    }
+
+    // Saving before playing writes the file first; a save that fails reports itself and the game
+    // starts all the same.
+    void salvaPrimaDiAvviare() {
+        Gioco::Opzioni o;
+        o.salvaPrima = true;
+        Gioco g(o);
+        QVERIFY(g.f);
+        g.modifica();
+        QVERIFY(g.b.piattaforma.starts.isEmpty());
+        g.gioca();
+        QVERIFY(g.b.piattaforma.messages.isEmpty());
+        QCOMPARE(g.b.piattaforma.starts.size(), 1);
+        QCOMPARE(leggi(g.file).mid(4 * DimensioneLivello, DimensioneLivello), g.b.stato.raccolta.corrente().comeBytes());
+        QVERIFY(!g.b.stato.raccolta.Modificato);
+
+        g.modifica();
+        const QString lista = g.cartellaGioco + QStringLiteral("LEVEL.L07");
+        QVERIFY(QFile::remove(lista) && QDir().mkdir(lista));  // the list file cannot be written now
+        g.b.piattaforma.answer(A::Ok);
+        g.gioca();
+        QCOMPARE(g.b.piattaforma.messages.size(), 1);
+        QVERIFY(g.b.piattaforma.messages[0].text.startsWith(QStringLiteral("Errore nella Creazione del File ")));
+        QCOMPARE(g.b.piattaforma.starts.size(), 2);
+        QCOMPARE(leggi(g.file).size(), DimensioneFileLivelli);
+    }
+
+    void avvioFallito() {
+        Gioco g({});
+        QVERIFY(g.f);
+        g.b.piattaforma.startResult = false;
+        g.b.piattaforma.answer(A::Ok);
+        g.gioca();
+        QCOMPARE(g.b.piattaforma.texts(), QStringList{NonTrovato});
+        g.b.piattaforma.changeFolderResult = false;
+        g.b.piattaforma.answer(A::Ok);
+        g.gioca();
+        QCOMPARE(g.b.piattaforma.texts(), (QStringList{NonTrovato, NonTrovato}));
+        QCOMPARE(g.b.piattaforma.starts.size(), 1);  // the failed folder change starts nothing
+    }
+
+    // With no game chosen the folder test lets every file pass, and the start fails.
+    void nessunGiocoScelto() {
+        Gioco g({});
+        QVERIFY(g.f);
+        g.b.stato.impostazioni.PercorsoSupaplex.clear();
+        g.b.stato.CartellaSupaplex.clear();
+        g.b.piattaforma.realStart = true;
+        g.b.piattaforma.answer(A::Ok);
+        g.gioca();
+        QCOMPARE(g.b.piattaforma.texts(), QStringList{NonTrovato});
+    }
+
+    // F5 through the real window on a real native game: its arguments and its working folder.
+    void giocoNativoVero() {
+        Gioco g({});
+        QVERIFY(g.f);
+        scrivi(g.gioco, "#!/bin/sh\nprintf '%s|' \"$@\" > argomenti.txt\npwd > cartella.txt\n");
+        QFile::setPermissions(g.gioco, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        g.b.piattaforma.realStart = true;
+        g.gioca();
+        QTRY_COMPARE_WITH_TIMEOUT(leggi(g.cartellaGioco + QStringLiteral("argomenti.txt")),
+                                  QByteArray("/5|#|D|*3|!07|"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(leggi(g.cartellaGioco + QStringLiteral("cartella.txt")).trimmed(),
+                                  QDir(g.cartellaGioco).canonicalPath().toLocal8Bit(), 10000);
+        QVERIFY(g.b.piattaforma.messages.isEmpty());
+    }
+
+    // F5 on a DOS game in a folder with a blank: DOSBox runs it with the command tail.
+    void giocoDosInDosbox() {
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("dosbox")).isEmpty(),
+                 "dosbox is not installed: run scripts/setup.sh");
+        Gioco g({});
+        QVERIFY(g.f);
+        preparaDosboxSenzaSchermo(g.b.percorso(QStringLiteral("casa")));
+        scriviProgrammaCoda(g.gioco);
+        g.b.piattaforma.realStart = true;
+        g.gioca();
+        QTRY_COMPARE_WITH_TIMEOUT(leggi(g.cartellaGioco + QStringLiteral("CODA.TXT")), QByteArray(" /5 # D *3 !07"),
+                                  30000);
+        QVERIFY(g.b.piattaforma.messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestGioco)
+#include "tst_gioco.moc"

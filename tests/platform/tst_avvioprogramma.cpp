@@ -1,0 +1,135 @@
+#include "FileDiProva.h"
+#include "ProgrammaDos.h"
+#include "platform/AvvioProgramma.h"
+#include "platform/QtPlatform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vornel;
+
+namespace {
+
+void eseguibile(const QString& percorso, bool esegui) {
+    QFile::setPermissions(percorso, QFile::ReadOwner | QFile::WriteOwner |
+                                        (esegui ? QFile::ExeOwner : QFile::Permissions()));
+}
+
+}  // namespace
+
+class TestAvvioProgramma : public QObject {
+    Q_OBJECT
+private slots:
+    void tipoDelProgramma_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QByteArray>("contenuto");  // empty: a folder of that name
+        QTest::addColumn<bool>("esegui");
+        QTest::addColumn<int>("tipo");
+        const QByteArray elf = QByteArray("\x7f" "ELF\x02\x01\x01", 7);
+        const int nativo = int(TipoProgramma::Nativo), dos = int(TipoProgramma::Dos),
+                  nessuno = int(TipoProgramma::Nessuno);
+        QTest::newRow("binario nativo col nome di un eseguibile DOS") << "SPFIX63.EXE" << elf << true << nativo;
+        QTest::newRow("script eseguibile") << "gioco" << QByteArray("#!/bin/sh\n") << true << nativo;
+        QTest::newRow("script senza permesso, .EXE") << "SUPA.EXE" << QByteArray("#!/bin/sh\n") << false << dos;
+        QTest::newRow("programma DOS") << "supaplex.exe" << QByteArray("MZ\x90\x00", 4) << false << dos;
+        QTest::newRow("programma DOS eseguibile, .com") << "GIOCO.Com" << QByteArray("\xB4\x4C\xCD\x21", 4) << true << dos;
+        QTest::newRow("file batch") << "AVVIA.BAT" << QByteArray("@echo off\r\n") << false << dos;
+        QTest::newRow("binario senza permesso") << "gioco" << elf << false << nessuno;
+        QTest::newRow("altro file eseguibile") << "gioco.sh" << QByteArray("echo\n") << true << nessuno;
+        QTest::newRow("cartella col nome di un eseguibile") << "SPFIX63.EXE" << QByteArray() << false << nessuno;
+    }
+    void tipoDelProgramma() {
+        QFETCH(QString, nome);
+        QFETCH(QByteArray, contenuto);
+        QFETCH(bool, esegui);
+        QFETCH(int, tipo);
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(nome);
+        if (contenuto.isEmpty()) {
+            QVERIFY(QDir().mkdir(percorso));
+        } else {
+            scrivi(percorso, contenuto);
+            eseguibile(percorso, esegui);
+        }
+        QCOMPARE(int(tipoProgramma(percorso)), tipo);
+        QCOMPARE(int(tipoProgramma(cartella.filePath(QStringLiteral("mancante.exe")))), int(TipoProgramma::Nessuno));
+    }
+
+    void argomentiDiDosbox_data() {
+        QTest::addColumn<QString>("programma");
+        QTest::addColumn<QStringList>("argomenti");
+        QTest::addColumn<QString>("cartella");
+        QTest::addColumn<QStringList>("attesi");  // empty: refused
+        const QString gioco = QStringLiteral("/giochi/super plex/");
+        QTest::newRow("livello") << gioco + "SPFIX63.EXE" << QStringList{"/5", "#", "D", "*3", "!07"} << gioco
+                                 << QStringList{"-noconsole", "-c", "mount c \"/giochi/super plex\"", "-c", "c:", "-c",
+                                                "SPFIX63.EXE /5 # D *3 !07", "-c", "exit"};
+        QTest::newRow("demo in una sottocartella")
+            << gioco + "SPFIX63.EXE" << QStringList{":DEMOS/X.SP", "@", "&2"} << gioco
+            << QStringList{"-noconsole", "-c", "mount c \"/giochi/super plex\"", "-c", "c:", "-c",
+                           "SPFIX63.EXE :DEMOS\\X.SP @ &2", "-c", "exit"};
+        QTest::newRow("gioco senza argomenti") << "/g/SUPAPLEX.EXE" << QStringList{} << "/g/"
+                                               << QStringList{"-noconsole", "-c", "mount c \"/g\"", "-c", "c:",
+                                                              "-c", "SUPAPLEX.EXE", "-c", "exit"};
+        QTest::newRow("programma fuori dalla cartella") << "/altrove/SUPA.EXE" << QStringList{} << "/g/" << QStringList{};
+        QTest::newRow("redirezione nel comando") << "/g/SUPA.EXE" << QStringList{"&5>X"} << "/g/" << QStringList{};
+        QTest::newRow("virgolette nella cartella") << "/g\"h/SUPA.EXE" << QStringList{} << "/g\"h/" << QStringList{};
+    }
+    void argomentiDiDosbox() {
+        QFETCH(QString, programma);
+        QFETCH(QStringList, argomenti);
+        QFETCH(QString, cartella);
+        QFETCH(QStringList, attesi);
+        const auto avvio = avvioDosbox(QStringLiteral("/usr/bin/dosbox"), programma, argomenti, cartella);
+        QCOMPARE(avvio.has_value(), !attesi.isEmpty());
+        if (!avvio) return;
+        QCOMPARE(avvio->programma, QStringLiteral("/usr/bin/dosbox"));
+        QCOMPARE(avvio->argomenti, attesi);
+    }
+
+    // The platform's start on a real native program and on a real DOS program in DOSBox.
+    void avvioNativo() {
+        QTemporaryDir cartella;
+        const QString gioco = cartella.filePath(QStringLiteral("SPFIX63.EXE"));
+        scrivi(gioco, "#!/bin/sh\nprintf '%s|' \"$@\" > argomenti.txt\npwd > cartella.txt\n");
+        eseguibile(gioco, true);
+        QtPlatform piattaforma;
+        QVERIFY(piattaforma.startProgram(gioco, {QStringLiteral("/5"), QStringLiteral("a b;$x&*")}, cartella.path()));
+        QTRY_COMPARE_WITH_TIMEOUT(leggi(cartella.filePath(QStringLiteral("cartella.txt"))).trimmed(),
+                                  QDir(cartella.path()).canonicalPath().toLocal8Bit(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(leggi(cartella.filePath(QStringLiteral("argomenti.txt"))),
+                                  QByteArray("/5|a b;$x&*|"), 10000);
+    }
+
+    void avvioInDosbox() {
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("dosbox")).isEmpty(),
+                 "dosbox is not installed: run scripts/setup.sh");
+        QTemporaryDir radice;
+        preparaDosboxSenzaSchermo(radice.filePath(QStringLiteral("casa")));
+        const QString cartella = radice.filePath(QStringLiteral("super plex"));
+        QVERIFY(QDir().mkpath(cartella));
+        scriviProgrammaCoda(cartella + QStringLiteral("/SPFIX63.EXE"));
+        QtPlatform piattaforma;
+        QVERIFY(piattaforma.startProgram(cartella + QStringLiteral("/SPFIX63.EXE"),
+                                         {QStringLiteral("/5"), QStringLiteral("#"), QStringLiteral("D"),
+                                          QStringLiteral("*3"), QStringLiteral("!07")},
+                                         cartella + QLatin1Char('/')));
+        QTRY_COMPARE_WITH_TIMEOUT(leggi(cartella + QStringLiteral("/CODA.TXT")), QByteArray(" /5 # D *3 !07"), 30000);
+    }
+
+    void avvioImpossibile() {
+        QTemporaryDir cartella;
+        QtPlatform piattaforma;
+        QVERIFY(!piattaforma.startProgram(cartella.filePath(QStringLiteral("mancante.exe")), {}, cartella.path()));
+        QVERIFY(!piattaforma.startProgram(cartella.path(), {}, cartella.path()));  // a folder
+        const QString testo = cartella.filePath(QStringLiteral("gioco"));
+        scrivi(testo, "niente");
+        QVERIFY(!piattaforma.startProgram(testo, {}, cartella.path()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAvvioProgramma)
+#include "tst_avvioprogramma.moc"

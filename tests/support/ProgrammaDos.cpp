@@ -1,0 +1,28 @@
+#include "ProgrammaDos.h"
+
+#include "FileDiProva.h"
+
+#include <QDir>
+
+namespace vornel {
+
+void scriviProgrammaCoda(const QString& percorso) {
+    // org 100h: create CODA.TXT, write the tail (length at PSP:80h, text from 81h), close, exit.
+    static const unsigned char codice[] = {
+        0xB4, 0x3C, 0x31, 0xC9, 0xBA, 0x21, 0x01, 0xCD, 0x21,  // mov ah,3Ch; xor cx,cx; mov dx,nome; int 21h
+        0x89, 0xC3, 0xB4, 0x40, 0x30, 0xED,                    // mov bx,ax; mov ah,40h; xor ch,ch
+        0x8A, 0x0E, 0x80, 0x00, 0xBA, 0x81, 0x00, 0xCD, 0x21,  // mov cl,[80h]; mov dx,81h; int 21h
+        0xB4, 0x3E, 0xCD, 0x21, 0xB8, 0x00, 0x4C, 0xCD, 0x21,  // mov ah,3Eh; int 21h; mov ax,4C00h; int 21h
+        'C', 'O', 'D', 'A', '.', 'T', 'X', 'T', 0,             // nome (at 121h)
+    };
+    scrivi(percorso, QByteArray(reinterpret_cast<const char*>(codice), sizeof codice));
+}
+
+void preparaDosboxSenzaSchermo(const QString& casa) {
+    QDir().mkpath(casa);
+    qputenv("HOME", casa.toLocal8Bit());
+    qputenv("SDL_VIDEODRIVER", "dummy");
+    qputenv("SDL_AUDIODRIVER", "dummy");
+}
+
+}  // namespace vornel
