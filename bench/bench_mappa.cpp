@@ -46,7 +46,8 @@ void copiaSemplice(const QImage& striscia, QImage& mappa, const TessereMappa& te
         for (int x = 0; x < LarghezzaMappa; ++x) {
             const int t = tessere[static_cast<std::size_t>(indiceCella(x, y))];
             const uchar* s = da + t * LarghezzaTessera * Pixel;
-            uchar* d = a + (MargineMappaY + y * AltezzaTessera) * passoA + (MargineMappaX + x * LarghezzaTessera) * Pixel;
+            uchar* d = a + (MargineMappaY + y * AltezzaTessera) * passoA +
+                       (MargineMappaX + x * LarghezzaTessera) * Pixel;
             for (int riga = 0; riga < AltezzaTessera; ++riga)
                 std::memcpy(d + riga * passoA, s + riga * passoDa, LarghezzaTessera * Pixel);
         }
