@@ -66,7 +66,7 @@ void Mappa::paintEvent(QPaintEvent* e) {
     const QRect r = e->rect();
     p.fillRect(r, palette().color(QPalette::Window));
     const QRect parte = r & immagineMappa.rect();
-    p.drawImage(parte.topLeft(), immagineMappa, parte);
+    if (!parte.isEmpty()) p.drawImage(parte.topLeft(), immagineMappa, parte);  // an empty source means all
 }
 
 int bitPulsanti(Qt::MouseButtons pulsanti) {
