@@ -1,4 +1,6 @@
 #include "Banco.h"
+#include "FileDiProva.h"
+#include "LimiteFile.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -101,6 +103,44 @@ private slots:
                 QCOMPARE(m.title, QStringLiteral("Errore!"));
             }
         }
+    }
+
+    // The file system refuses the last bytes of "Vornel.ini": the question after a failed write,
+    // and the file written by the attempt before stays whole.
+    void configurazioneRifiutata_data() {
+        QTest::addColumn<int>("risposta");
+        QTest::addColumn<bool>("finisce");
+        QTest::newRow("Sì") << int(A::Yes) << true;
+        QTest::newRow("No") << int(A::No) << false;
+    }
+    void configurazioneRifiutata() {
+        QFETCH(int, risposta);
+        QFETCH(bool, finisce);
+        Banco b;
+        b.scriviIni({"[Vornel]", "Supaplex=/home/gioco/SUPAPLEX.EXE", "Levels1=", "Levels2=", "Levels3=",
+                     "Opzioni=SSSNNNNA00", "Pennello=001x01", "FormX=30", "FormY=405", "#=000"});
+        frmVornel* f = b.avvia();
+        QVERIFY(f);
+        b.piattaforma.answer(A::Cancel);
+        f->mnuEsciItem_Click();
+        const QString ini = b.percorso("Vornel.ini");
+        const QByteArray vecchio = leggi(ini);
+        QCOMPARE(vecchio.size(), 140);
+
+        b.piattaforma.answer(A(risposta));
+        {
+            const LimiteFile rifiuta(vecchio.size() - 1);
+            f->close();
+        }
+        QCOMPARE(b.piattaforma.texts(),
+                 QStringList({Conferma, "Impossibile Creare Vornel.ini (File di Configurazione):\r\r" +
+                                            testoFileTroppoGrande() + "\r\r\rUscire Ugualmente da Vornel?"}));
+        QCOMPARE(b.piattaforma.messages[1].buttons, Platform::Buttons::YesNo);
+        QCOMPARE(b.piattaforma.messages[1].icon, Platform::Icon::Critical);
+        QCOMPARE(b.programmaFinito, finisce);
+        QCOMPARE(f->isVisible(), !finisce);
+        QCOMPARE(leggi(ini), vecchio);
+        QCOMPARE(QDir(b.cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Vornel.ini"});
     }
 
     void laConfigurazioneScritta() {
