@@ -1,6 +1,7 @@
 #include "Banco.h"
 #include "FileDiProva.h"
 #include "LimiteFile.h"
+#include "app/Configurazione.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -160,6 +161,23 @@ private slots:
         QCOMPARE(ini.readAll(), ("[Vornel]\r\nSupaplex=/giochi/supaplex/SPFIX.EXE\r\nLevels1=" + file +
                                  "\r\nLevels2=\r\nLevels3=\r\nOpzioni=NNSNSNSE07\r\nPennello=012x05\r\n"
                                  "FormX=-150\r\nFormY=405\r\n#=009\r\n").toLocal8Bit());
+    }
+
+    // A position too large to read back is placed at the limit; what the close writes then reads
+    // back and places the window where it was.
+    void posizioneEnormeRiletta() {
+        Banco b;
+        b.scriviIni({"[Vornel]", "Supaplex=", "Levels1=", "Levels2=", "Levels3=", "Opzioni=SSSNNNNA00",
+                     "Pennello=001x01", "FormX=1.7976931348623157e308", "FormY=-1.7976931348623157e308", "#=000"});
+        frmVornel* f = b.avvia();
+        QVERIFY(f);
+        QCOMPARE(f->pos(), QPoint(66666667, -66666667));
+        b.piattaforma.answer(A::Ok);
+        f->mnuEsciItem_Click();
+        QVERIFY(b.programmaFinito);
+        Configurazione riletta;
+        QCOMPARE(leggiConfigurazione(b.cartella.path() + "/", riletta).esito, LetturaConfigurazione::Esito::Letto);
+        QCOMPARE(QPoint(qRound(riletta.FormX / 15), qRound(riletta.FormY / 15)), f->pos());
     }
 
     void salvataggioFallitoTieneAperto() {
