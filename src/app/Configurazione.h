@@ -21,8 +21,8 @@ struct Configurazione {
     QString LivelloIniziale = QStringLiteral("000");
 };
 
-// A window edge in twips as read from the file: no range check but this limit, so that it fits
-// a screen coordinate and the number written back reads back.
+// A window edge in twips read from the file is held within this limit, so that it fits a screen
+// coordinate and the number written back reads back.
 constexpr double LimitePosizione = 1.0e9;
 double limitaPosizione(double twips);
 
