@@ -237,8 +237,8 @@ private slots:
         const AreaCopiata prima = t.b.stato.copia;
         t.nelRuota([&](frmRuota& d) {
             QCOMPARE(t.b.stato.Strumento, strumento);
-            for (const char* area : {"Seleziona", "Incolla"})
-                QCOMPARE(t.f->pulsanteComando(area)->premuto(), strumento == area && strumento == "Incolla");
+            QVERIFY(!t.f->pulsanteComando("Seleziona")->premuto());
+            QCOMPARE(t.f->pulsanteComando("Incolla")->premuto(), strumento == "Incolla");
             for (PulsanteChiave* p : t.f->findChildren<PulsanteChiave*>())
                 if (p->parentWidget()->objectName() == "tlbSimboli") QVERIFY(!p->premuto());
             QTest::mouseClick(d.pulsante("OK"), Qt::LeftButton);
