@@ -1,7 +1,59 @@
 #include "Banco.h"
 #include "MainBenchmark.h"
+#include "editor/Mappa.h"
+#include "editor/RegolaTessera.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
 
 using namespace vornel;
+
+namespace {
+
+// The medians over nine rounds of one call of `a` and of `b`, in microseconds. Each round times
+// `volte` calls of each, one after the other, so that both see the machine in the same state.
+template <typename A, typename B>
+std::pair<double, double> medianeAffiancate(int volte, A a, B b) {
+    constexpr int Giri = 9;
+    std::array<double, Giri> tempiA{}, tempiB{};
+    const auto misura = [volte](auto& f) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < volte; ++i) f();
+        return static_cast<double>(t.nsecsElapsed()) / 1000.0 / volte;
+    };
+    for (int g = 0; g < Giri; ++g) {
+        tempiA[g] = misura(a);
+        tempiB[g] = misura(b);
+    }
+    std::sort(tempiA.begin(), tempiA.end());
+    std::sort(tempiB.begin(), tempiB.end());
+    return {tempiA[Giri / 2], tempiB[Giri / 2]};
+}
+
+// The reference: the same 1440 tiles copied row by row from the strip into an image of the
+// map's size, with the pointers and strides taken once.
+void copiaSemplice(const QImage& striscia, QImage& mappa, const TessereMappa& tessere) {
+    constexpr qsizetype Pixel = sizeof(quint32);
+    const uchar* da = striscia.constBits();
+    const qsizetype passoDa = striscia.bytesPerLine();
+    uchar* a = mappa.bits();
+    const qsizetype passoA = mappa.bytesPerLine();
+    for (int y = 0; y < AltezzaMappa; ++y)
+        for (int x = 0; x < LarghezzaMappa; ++x) {
+            const int t = tessere[static_cast<std::size_t>(indiceCella(x, y))];
+            const uchar* s = da + t * LarghezzaTessera * Pixel;
+            uchar* d = a + (MargineMappaY + y * AltezzaTessera) * passoA +
+                       (MargineMappaX + x * LarghezzaTessera) * Pixel;
+            for (int riga = 0; riga < AltezzaTessera; ++riga)
+                std::memcpy(d + riga * passoA, s + riga * passoDa, LarghezzaTessera * Pixel);
+        }
+}
+
+}  // namespace
 
 // The map view and painting through the main window, drawing included.
 class BenchMappa : public QObject {
@@ -22,6 +74,39 @@ private slots:
         QBENCHMARK {
             finestra->Disegna();
         }
+    }
+
+    void disegnaControCopiaSemplice() {
+        const Stato& s = banco.stato;
+        TessereMappa tessere;
+        tessereMappa(VistaMappa{s.raccolta.corrente(), s.porte, s.area, s.copia}, tessere);
+        QVERIFY(std::all_of(tessere.begin(), tessere.end(), [](int t) { return t >= 0 && t < NumeroTessere; }));
+        QImage copia(finestra->immagineMappa().size(), finestra->immagineMappa().format());
+        const auto [disegna, semplice] = medianeAffiancate(
+            200, [this] { finestra->Disegna(); }, [&] { copiaSemplice(risorse::striscia(), copia, tessere); });
+        qInfo("Disegna %.1f us, copia semplice %.1f us: rapporto %.2f (obiettivo al piu' 1.5)", disegna, semplice,
+              disegna / semplice);
+    }
+
+    // Strokes through the window's mouse handlers, each with the processing of the repaint it asks
+    // for: a 1 x 1 brush beside one that covers the whole map.
+    void trattoUnaCellaControMappaIntera() {
+        Impostazioni& imp = banco.stato.impostazioni;
+        imp.BordoModificabile = true;
+        finestra->tlbSimboli_ButtonClick(QStringLiteral("S02"));
+        banco.muovi(30, 12);
+        const auto tratto = [this, &imp](int larghezza, int altezza) {
+            return [this, &imp, larghezza, altezza] {
+                imp.LarghezzaPennello = larghezza;
+                imp.AltezzaPennello = altezza;
+                finestra->Form_MouseDown(1);
+                finestra->Form_MouseUp();
+                QCoreApplication::sendPostedEvents();
+            };
+        };
+        const auto [unaCella, mappaIntera] = medianeAffiancate(100, tratto(1, 1), tratto(119, 47));
+        qInfo("Tratto di una cella %.1f us, della mappa intera %.1f us: rapporto %.3f (obiettivo al piu' 0.1)",
+              unaCella, mappaIntera, unaCella / mappaIntera);
     }
 
     // A rubber band whose corner moves by one column: one column of cells redrawn.

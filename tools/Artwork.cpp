@@ -87,14 +87,15 @@ QImage tesseraSconosciuta() {
     return t.convertToFormat(QImage::Format_RGB32);
 }
 
+// Picture 0, the empty cell of the replace dialog, then the palette's 45.
 QImage immaginiPalette() {
-    QImage f(NumeroImmaginiPalette * LatoImmaginePalette, LatoImmaginePalette,
+    QImage f((NumeroImmaginiPalette + 1) * LatoImmaginePalette, LatoImmaginePalette,
              QImage::Format_RGB32);
     f.fill(ColoreMaschera);
-    for (int n = 1; n < NumeroImmaginiPalette; ++n)
+    for (int n = 0; n < NumeroImmaginiPalette; ++n)
         copia(f, tessera(tesseraDiImmagine(n)),
-              (n - 1) * LatoImmaginePalette + OrigineTesseraPalette.x(), OrigineTesseraPalette.y());
-    sovrapponi(f, Freccia, (NumeroImmaginiPalette - 1) * LatoImmaginePalette + 4, 0);
+              n * LatoImmaginePalette + OrigineTesseraPalette.x(), OrigineTesseraPalette.y());
+    sovrapponi(f, Freccia, NumeroImmaginiPalette * LatoImmaginePalette + 4, 0);
     return f;
 }
 

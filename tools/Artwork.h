@@ -34,7 +34,7 @@ QImage logo();
 QImage splash();
 QImage iconaFinestra();
 
-// The tile shown by palette image or pointer icon n (1..44).
+// The tile shown by palette image or pointer icon n (1..44; palette image 0 is the empty cell).
 int tesseraDiImmagine(int n);
 
 struct FileArtwork {

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -82,6 +83,8 @@ QChar letteraSN(bool valore) { return valore ? u'S' : u'N'; }
 
 }  // namespace
 
+double limitaPosizione(double twips) { return std::clamp(twips, -LimitePosizione, LimitePosizione); }
+
 bool sondaFileLivelli(const QString& percorso) {
     const QFileInfo info(percorso);
     if (!info.isFile()) return false;  // missing, a folder or a device: never opened or deleted
@@ -134,10 +137,10 @@ LetturaConfigurazione leggiConfigurazione(const QString& cartellaProgramma, Conf
 
     const auto riga8 = prossimaRiga(file);
     if (!riga8 || !riga8->startsWith(QStringLiteral("FormX="))) return esito;
-    c.FormX = valoreTesto(riga8->mid(6));
+    c.FormX = limitaPosizione(valoreTesto(riga8->mid(6)));
     const auto riga9 = prossimaRiga(file);
     if (!riga9 || !riga9->startsWith(QStringLiteral("FormY="))) return esito;
-    c.FormY = valoreTesto(riga9->mid(6));
+    c.FormY = limitaPosizione(valoreTesto(riga9->mid(6)));
 
     const auto riga10 = prossimaRiga(file);
     if (!riga10 || riga10->size() != 5 || !riga10->startsWith(QStringLiteral("#="))) return esito;

@@ -17,9 +17,14 @@ inline const QString MessaggioImpossibileCreareConfigurazione =
 struct Configurazione {
     Impostazioni impostazioni;
     QString FileLivelli, FileLivelli2, FileLivelli3;
-    double FormX = 30, FormY = 405;  // twips, as read (no range check)
+    double FormX = 30, FormY = 405;  // twips, as read, within the position limit
     QString LivelloIniziale = QStringLiteral("000");
 };
+
+// A window edge in twips read from the file is held within this limit, so that it fits a screen
+// coordinate and the number written back reads back.
+constexpr double LimitePosizione = 1.0e9;
+double limitaPosizione(double twips);
 
 // The start-up probe of a levels file named in the configuration: true only for an existing
 // file of the levels-file length. Deletes the file only when it exists with length 0.

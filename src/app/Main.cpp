@@ -3,8 +3,6 @@
 #include "app/Configurazione.h"
 #include "editor/frmVornel.h"
 
-#include <algorithm>
-
 namespace vornel {
 
 namespace {
@@ -46,9 +44,8 @@ std::unique_ptr<frmVornel> Main(Stato& stato, Platform& piattaforma, const QStri
 
     auto finestra = std::make_unique<frmVornel>(stato, piattaforma);
     finestra->schermataAvvio = schermataAvvio;
-    // The position in twips is taken unchecked, but must fit a screen coordinate.
-    const auto pixel = [](double twips) { return qRound(std::clamp(twips, -1.0e9, 1.0e9) / 15); };
-    finestra->move(pixel(c.FormX), pixel(c.FormY));
+    // The reader has already limited the position to screen coordinates.
+    finestra->move(qRound(c.FormX / 15), qRound(c.FormY / 15));
     finestra->show();
     return finestra;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/ListaPorte.h"
 #include "levels/Livello.h"
 
 #include <array>
@@ -44,5 +45,30 @@ struct AreaCopiata {
     // The byte at (riga, colonna) when it lies inside the copied block.
     std::optional<std::uint8_t> cella(int riga, int colonna) const;
 };
+
+// The copy command: the area is clamped into the map and stays so, then its cells are copied,
+// a gravity port named by an entry of gravity 1 with bit 7 added. False, and the clipboard
+// untouched, when the clamped area holds no cell of the map.
+bool copiaArea(Area& area, const Livello& l, const ListaPorte& p, AreaCopiata& copia);
+
+// The transforms of the rotate dialog.
+enum class Trasformazione { Antiorario, Orario, Verticale, Orizzontale };
+
+inline bool quartoDiGiro(Trasformazione t) {
+    return t == Trasformazione::Antiorario || t == Trasformazione::Orario;
+}
+
+// The direction rule: a clipboard byte after the transform (ports turn and mirror with the cells).
+int direzioneDopo(Trasformazione t, int v);
+
+// Turns or mirrors the copied block, each byte by the direction rule; a quarter turn swaps the sizes.
+void trasforma(AreaCopiata& copia, Trasformazione t);
+
+// The other corner of the area from its top-left one by the clipboard's size.
+void estendiAllaCopia(Area& area, const AreaCopiata& copia);
+
+// The paste preview's area (the Paste command, and the area after a quarter turn): the top-left
+// corner moved onto the map where it lies left of or above it, then extended by the clipboard.
+void areaAnteprima(Area& area, const AreaCopiata& copia);
 
 }  // namespace vornel

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstring>
 
 namespace vornel {
@@ -22,27 +23,50 @@ Mappa::Mappa(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Mappa::disegnaTessera(int x, int y, int tessera) {
-    if (!sullaMappa(x, y)) return;
-    const bool nota = tessera >= 0 && tessera < NumeroTessere;
-    const QImage& sorgente = nota ? risorse::striscia() : risorse::tesseraSconosciuta();
-    const int colonnaSorgente = nota ? tessera * LarghezzaTessera : 0;
-    const int px = MargineMappaX + x * LarghezzaTessera;
-    const int py = MargineMappaY + y * AltezzaTessera;
-    for (int riga = 0; riga < AltezzaTessera; ++riga) {
-        const auto* da = reinterpret_cast<const quint32*>(sorgente.constScanLine(riga)) + colonnaSorgente;
-        auto* a = reinterpret_cast<quint32*>(immagineMappa.scanLine(py + riga)) + px;
-        std::memcpy(a, da, LarghezzaTessera * sizeof(quint32));
-    }
-    if (osservatore) osservatore(x, y, tessera);
+Mappa::Disegno::Disegno(Mappa& m)
+    : mappa(m),
+      primaRiga(m.immagineMappa.bits()),  // detaches the image once, should a copy share it
+      passo(m.immagineMappa.bytesPerLine()),
+      striscia{risorse::striscia().constBits(), risorse::striscia().bytesPerLine()},
+      sconosciuta{risorse::tesseraSconosciuta().constBits(), risorse::tesseraSconosciuta().bytesPerLine()} {}
+
+Mappa::Disegno::~Disegno() {
+    if (x2 < 0) return;
+    mappa.daAggiornare += QRect(MargineMappaX + x1 * LarghezzaTessera, MargineMappaY + y1 * AltezzaTessera,
+                                (x2 - x1 + 1) * LarghezzaTessera, (y2 - y1 + 1) * AltezzaTessera);
 }
 
-void Mappa::aggiorna() { update(QRect(QPoint(0, 0), dimensioneImmagine)); }
+void Mappa::Disegno::tessera(int x, int y, int t) {
+    if (!sullaMappa(x, y)) return;
+    constexpr qsizetype Pixel = sizeof(quint32);
+    const bool nota = t >= 0 && t < NumeroTessere;
+    const uchar* da = nota ? striscia.prima + t * LarghezzaTessera * Pixel : sconosciuta.prima;
+    const qsizetype passoDa = nota ? striscia.passo : sconosciuta.passo;
+    const qsizetype passoA = passo;  // a local, so that the byte copies need not reload it
+    uchar* a = primaRiga + (MargineMappaY + y * AltezzaTessera) * passoA +
+               (MargineMappaX + x * LarghezzaTessera) * Pixel;
+    for (int riga = 0; riga < AltezzaTessera; ++riga, a += passoA, da += passoDa)
+        std::memcpy(a, da, LarghezzaTessera * Pixel);
+    x1 = std::min(x1, x);
+    y1 = std::min(y1, y);
+    x2 = std::max(x2, x);
+    y2 = std::max(y2, y);
+    if (mappa.osservatore) mappa.osservatore(x, y, t);
+}
+
+void Mappa::aggiorna() {
+    if (daAggiornare.isEmpty()) return;
+    update(daAggiornare);
+    if (osservatoreAggiorna) osservatoreAggiorna(daAggiornare);
+    daAggiornare = QRegion();
+}
 
 void Mappa::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.fillRect(e->rect(), palette().color(QPalette::Window));
-    p.drawImage(QPoint(0, 0), immagineMappa);
+    const QRect r = e->rect();
+    p.fillRect(r, palette().color(QPalette::Window));
+    const QRect parte = r & immagineMappa.rect();
+    if (!parte.isEmpty()) p.drawImage(parte.topLeft(), immagineMappa, parte);  // an empty source means all
 }
 
 int bitPulsanti(Qt::MouseButtons pulsanti) {

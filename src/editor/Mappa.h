@@ -1,8 +1,10 @@
 #pragma once
 
 #include "editor/Risorse.h"
+#include "levels/Livello.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -22,10 +24,33 @@ class Mappa : public QWidget {
 public:
     explicit Mappa(QWidget* parent);
 
-    // Copies tile t of the symbol strip onto cell (x, y) of the image; a tile the strip does not
-    // have shows the unknown-object picture.
-    void disegnaTessera(int x, int y, int tessera);
-    // Shows what was drawn since the last refresh.
+    // One drawing pass over the image. It takes the first rows and strides of the image and of
+    // the pictures once, when it starts; when it ends, the rectangle of the cells it drew joins
+    // what the next refresh repaints.
+    class Disegno {
+    public:
+        explicit Disegno(Mappa& mappa);
+        ~Disegno();
+        Disegno(const Disegno&) = delete;
+        Disegno& operator=(const Disegno&) = delete;
+
+        // Copies tile t of the symbol strip onto cell (x, y); a tile the strip does not have
+        // shows the unknown-object picture.
+        void tessera(int x, int y, int t);
+
+    private:
+        struct Righe {
+            const uchar* prima;
+            qsizetype passo;
+        };
+        Mappa& mappa;
+        uchar* primaRiga;
+        qsizetype passo;
+        Righe striscia, sconosciuta;
+        int x1 = LarghezzaMappa, y1 = AltezzaMappa, x2 = -1, y2 = -1;  // the cells drawn so far
+    };
+
+    // Asks Qt to repaint the cells drawn since the last refresh.
     void aggiorna();
 
     const QImage& immagine() const { return immagineMappa; }
@@ -34,9 +59,10 @@ public:
     std::function<void(int pulsanti, int x, int y)> alMovimento;
     std::function<void()> alRilascio;
     std::function<void(int x, int y, int tessera)> osservatore;  // sees every tile drawn
+    std::function<void(const QRegion& pixel)> osservatoreAggiorna;  // sees every repaint asked of Qt
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -44,6 +70,7 @@ protected:
 
 private:
     QImage immagineMappa;
+    QRegion daAggiornare;  // pixels
 };
 
 // Mouse button bits as the map handlers use them: 1 left, 2 right, 4 middle.

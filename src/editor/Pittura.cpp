@@ -13,15 +13,6 @@ namespace {
 
 constexpr int ScartoPortaSemplice = 4;      // gravity port 13..16 -> plain port 9..12
 
-// Calls `f(x, y)` for the cells of `r` that lie on the map, row by row from the top.
-template <typename F>
-void perCella(const Rettangolo& r, F f) {
-    const int x1 = std::max(r.x1, 0), x2 = std::min(r.x2, LarghezzaMappa - 1);
-    const int y1 = std::max(r.y1, 0), y2 = std::min(r.y2, AltezzaMappa - 1);
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) f(x, y);
-}
-
 // A gravity port about to be written into cell c gets its entry, or, with the table full, is
 // written as the plain port of its direction. Returns the code to write.
 int portaConVoce(Livello& l, ListaPorte& p, int c, int codice, int gravita, EsitoPittura& esito) {
@@ -100,14 +91,16 @@ EsitoPittura incolla(Livello& l, ListaPorte& p, const Area& area, const AreaCopi
         // Only what the preview shows is pasted: the copied block, inside the editable field.
         const auto byte = copia.cella(y - area.AreaY1, x - area.AreaX1);
         if (!nelCampo(x, y, bordoModificabile) || !byte) return;
-        const int c = indiceCella(x, y);
-        if (ePortaGravita(l.cella(c))) liberaPorta(l, p, c);
         const int t = *byte;
-        int codice = t & ~BitGravita;
-        if (ePortaGravita(codice)) codice = portaConVoce(l, p, c, codice, (t & BitGravita) ? 1 : 0, esito);
-        l.scriviCella(c, static_cast<std::uint8_t>(codice));
+        scriviConPorte(l, p, indiceCella(x, y), t & ~BitGravita, (t & BitGravita) ? 1 : 0, esito);
     });
     return esito;
+}
+
+void scriviConPorte(Livello& l, ListaPorte& p, int c, int codice, int gravita, EsitoPittura& esito) {
+    if (ePortaGravita(l.cella(c))) liberaPorta(l, p, c);
+    if (ePortaGravita(codice)) codice = portaConVoce(l, p, c, codice, gravita, esito);
+    l.scriviCella(c, static_cast<std::uint8_t>(codice));
 }
 
 Modo modoPittura(const QString& strumento, int pulsante, int puntatore) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 
 // The three modes of a press on the map (paint, erase, paste) on the current record, with the
@@ -15,6 +16,15 @@ namespace vornel {
 struct Rettangolo {
     int x1, y1, x2, y2;  // inclusive; empty when x1 > x2 or y1 > y2
 };
+
+// Calls `f(x, y)` for the cells of `r` that lie on the map, row by row from the top.
+template <typename F>
+void perCella(const Rettangolo& r, F f) {
+    const int x1 = std::max(r.x1, 0), x2 = std::min(r.x2, LarghezzaMappa - 1);
+    const int y1 = std::max(r.y1, 0), y2 = std::min(r.y2, AltezzaMappa - 1);
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) f(x, y);
+}
 
 // The cells a press may write: columns and rows 1..58 / 1..22, or the whole map with border editing.
 bool nelCampo(int x, int y, bool bordoModificabile);
@@ -41,6 +51,11 @@ EsitoPittura cancella(Livello& l, ListaPorte& p, const Rettangolo& r, const Dise
 // Never notes a Murphy: the whole map is redrawn afterwards.
 EsitoPittura incolla(Livello& l, ListaPorte& p, const Area& area, const AreaCopiata& copia,
                      bool bordoModificabile);
+
+// Writes `codice` into cell c as the paste and the replacement do: a gravity port there loses its
+// entries (removal, then table close); a gravity port written gets an entry of `gravita`, or, with
+// the table full, is written as the plain port of its direction (esito.declassata).
+void scriviConPorte(Livello& l, ListaPorte& p, int c, int codice, int gravita, EsitoPittura& esito);
 
 enum class Modo { Nessuno, Dipingi, Cancella, Incolla };
 

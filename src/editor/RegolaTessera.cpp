@@ -9,15 +9,6 @@ namespace vornel {
 
 namespace {
 
-bool nominataConGravitaZero(const ListaPorte& porte, int indice) {
-    const int n = vociInUso(porte);
-    for (int k = 0; k < n; ++k) {
-        const int voce = porte.Porte[static_cast<std::size_t>(k)];
-        if (voce % 2 == 0 && cellaVoce(voce) == indice) return true;
-    }
-    return false;
-}
-
 // The clipboard byte previewed over (x, y), when the cell falls on the copied block.
 std::optional<int> byteAnteprima(const VistaMappa& v, int x, int y) {
     const Area& a = v.area;
@@ -49,7 +40,7 @@ int passiBase(const VistaMappa& v, int x, int y) {
     if (ePortaGravita(a & ~BitGravita)) {
         if (anteprima)
             a = (a & BitGravita) ? (a & ~BitGravita) : a + ScartoAntigravita;
-        else if (nominataConGravitaZero(v.porte, indiceCella(x, y)))
+        else if (nominata(v.porte, indiceCella(x, y), 0))
             a += ScartoAntigravita;
     }
     return a;

@@ -51,7 +51,7 @@ const QImage& tesseraSconosciuta() {
     return immagine;
 }
 
-QPixmap immaginePalette(int n) { return parte(palette(), n, NumeroImmaginiPalette); }
+QPixmap immaginePalette(int n) { return parte(palette(), n + 1, NumeroImmaginiPalette + 1); }
 
 QCursor puntatore(int n) {
     const QPixmap icona = parte(fila("puntatori.png"), n, NumeroPuntatori);

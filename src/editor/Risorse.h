@@ -38,7 +38,7 @@ constexpr int LatoIconaFinestra = 32;
 
 const QImage& striscia();            // 2106 x 16, Format_ARGB32_Premultiplied
 const QImage& tesseraSconosciuta();  // 13 x 16, drawn for a tile number above 161
-QPixmap immaginePalette(int n);      // 1..45, the mask colour made transparent
+QPixmap immaginePalette(int n);      // 0 the empty cell, 1..45; the mask colour made transparent
 QCursor puntatore(int n);            // 1..44, hot spot PuntoCaldo
 QPixmap iconaComando(int n);         // 1..15
 QPixmap immagineRiordina(int n);     // 1..4

@@ -20,14 +20,18 @@ int vociNelRecord(const Livello& l) { return std::min<int>(l.ContaPorte(), Massi
 
 void rimuoviVoce(Livello& l, ListaPorte& p, int cella) {
     const int n = vociNelRecord(l);
-    for (int k = 0; k < n; ++k) {
+    for (int k = 0; k < n;) {
         const int valore = p.Porte[k];
-        if (valore == Libera || cellaVoce(valore) != cella) continue;
+        if (valore == Libera || cellaVoce(valore) != cella) {
+            ++k;
+            continue;
+        }
         if (p.NumeroPorte <= 0) return;  // list out of step with the record
         const int ultima = --p.NumeroPorte;
         for (int b = 0; b < 3; ++b) l.vocePorta(k, b) = l.vocePorta(ultima, b);
         p.Porte[k] = p.Porte[ultima];
         p.Porte[ultima] = Libera;
+        // Slot k now holds the entry moved from the end, which may name the same cell: test it again.
     }
 }
 

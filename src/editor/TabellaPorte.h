@@ -10,7 +10,8 @@
 namespace vornel {
 
 // Removes every entry that names `cella`, scanning the slots in use as stored (at most 10): the
-// last entry's bytes 0..2 move into the freed slot, whose bytes 3..5 stay. ContaPorte is not written.
+// last entry's bytes 0..2 move into the freed slot, whose bytes 3..5 stay, and the moved entry is
+// tested in its new slot too. ContaPorte is not written.
 void rimuoviVoce(Livello& l, ListaPorte& p, int cella);
 
 // After a removal from a cell that no longer holds a gravity port: ContaPorte := NumeroPorte and

@@ -23,10 +23,12 @@ namespace vornel {
 
 class Mappa;
 class PulsanteChiave;
+class frmCambia;
+class frmRuota;
 
 // The main window. Its members live in the files frmVornel_*.cpp of each subsystem's folder:
-// the construction, drawing, the mouse and painting, the panel, the status line and the tools in
-// editor/; the level switch and undo (Livello) and the file commands (File) in levels/; the close
+// the construction, drawing, the mouse and painting, the panel, the status line, the tools and
+// the clipboard and replace commands (Appunti) in editor/; the level switch and undo (Livello) and the file commands (File) in levels/; the close
 // sequence in app/.
 class frmVornel : public QMainWindow {
     Q_OBJECT
@@ -57,6 +59,9 @@ public:
     void mnuSelezionaItem_Click();
     void mnuIncollaItem_Click();
     void mnuSupaItem_Click();
+    void mnuCopiaItem_Click();
+    void mnuRuotaItem_Click();
+    void mnuCambiaItem_Click();
 
     // Controls' events.
     void cboLevel_Click();
@@ -167,6 +172,10 @@ private:
     bool cursoreSullArea() const;
     void aggiornaPuntatoreArea(int fuori);
 
+    // The clipboard and replace dialogs, made on first use and only hidden afterwards.
+    frmRuota& dialogoRuota();
+    frmCambia& dialogoCambia();
+
     Stato& stato;
     Platform& piattaforma;
     QMap<QString, QAction*> voci;
@@ -179,6 +188,8 @@ private:
     bool primaAttivazioneIniziata = false;  // a message box inside it activates the window again
     bool daAltroProgramma = false;          // the program was left for another one
     QCursor iconaPuntatore;  // the chosen palette object's pointer
+    frmRuota* ruota = nullptr;
+    frmCambia* cambia = nullptr;
 };
 
 }  // namespace vornel

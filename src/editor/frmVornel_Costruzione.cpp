@@ -167,14 +167,14 @@ void frmVornel::costruisciMenu() {
     aggiungiVoce(modifica, "mnuSelezionaItem", QStringLiteral("&Seleziona un'Area"),
                  QKeySequence(QStringLiteral("Ctrl+X")), false, &frmVornel::mnuSelezionaItem_Click);
     aggiungiVoce(modifica, "mnuCopiaItem", QStringLiteral("&Copia l'Area Selezionata"),
-                 QKeySequence(QStringLiteral("Ctrl+C")), false);
+                 QKeySequence(QStringLiteral("Ctrl+C")), false, &frmVornel::mnuCopiaItem_Click);
     aggiungiVoce(modifica, "mnuIncollaItem", QStringLiteral("&Incolla l'Area Copiata"),
                  QKeySequence(QStringLiteral("Ctrl+V")), false, &frmVornel::mnuIncollaItem_Click);
     separatore(modifica, "mnuSeparatore11");
     aggiungiVoce(modifica, "mnuCambiaItem", QStringLiteral("Ca&mbia gli Oggetti nell'Area Selezionata..."),
-                 QKeySequence(QStringLiteral("Ctrl+M")), false);
+                 QKeySequence(QStringLiteral("Ctrl+M")), false, &frmVornel::mnuCambiaItem_Click);
     aggiungiVoce(modifica, "mnuRuotaItem", QStringLiteral("&Ruota e/o Capovolgi l'Area Copiata..."),
-                 QKeySequence(QStringLiteral("Ctrl+R")), false);
+                 QKeySequence(QStringLiteral("Ctrl+R")), false, &frmVornel::mnuRuotaItem_Click);
     separatore(modifica, "mnuSeparatore12");
     aggiungiVoce(modifica, "mnuTrovaItem", QStringLiteral("&Trova una Sequenza di Caratteri..."),
                  QKeySequence(QStringLiteral("Ctrl+T")), false);

@@ -17,9 +17,12 @@ void frmVornel::Disegna() {
         stato.MurphyX = murphy->x();
         stato.MurphyY = murphy->y();
     }
-    for (int y = 0; y < AltezzaMappa; ++y)
-        for (int x = 0; x < LarghezzaMappa; ++x)
-            mappa->disegnaTessera(x, y, tessere[static_cast<std::size_t>(indiceCella(x, y))]);
+    {
+        Mappa::Disegno disegno(*mappa);
+        for (int y = 0; y < AltezzaMappa; ++y)
+            for (int x = 0; x < LarghezzaMappa; ++x)
+                disegno.tessera(x, y, tessere[static_cast<std::size_t>(indiceCella(x, y))]);
+    }
     mappa->aggiorna();
 }
 
@@ -33,18 +36,22 @@ void frmVornel::DisegnaArea() {
     const int y1 = std::max(0, std::min({a.AreaY1, a.AreaY2, a.VecchiaY1, a.VecchiaY2}));
     const int y2 = std::min(AltezzaMappa - 1, std::max({a.AreaY1, a.AreaY2, a.VecchiaY1, a.VecchiaY2}));
     const bool anteprima = a.ModoArea == ModoAnteprima;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) {
-            const bool nuovo = dentroArea(a, x, y);
-            const bool vecchio = dentroArea(x, y, a.VecchiaX1, a.VecchiaX2, a.VecchiaY1, a.VecchiaY2);
-            if (anteprima ? !(nuovo || vecchio) : nuovo == vecchio) continue;
-            mappa->disegnaTessera(x, y, tesseraCella(vista, x, y, stato.MurphyX, stato.MurphyY));
-        }
+    {
+        Mappa::Disegno disegno(*mappa);
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) {
+                const bool nuovo = dentroArea(a, x, y);
+                const bool vecchio = dentroArea(x, y, a.VecchiaX1, a.VecchiaX2, a.VecchiaY1, a.VecchiaY2);
+                if (anteprima ? !(nuovo || vecchio) : nuovo == vecchio) continue;
+                disegno.tessera(x, y, tesseraCella(vista, x, y, stato.MurphyX, stato.MurphyY));
+            }
+    }
     mappa->aggiorna();
 }
 
 void frmVornel::DisegnaMurphy() {
     const Livello& l = stato.raccolta.corrente();
+    Mappa::Disegno disegno(*mappa);
     bool trovato = false;
     for (int y = 0; y < AltezzaMappa; ++y)
         for (int x = 0; x < LarghezzaMappa; ++x) {
@@ -53,9 +60,9 @@ void frmVornel::DisegnaMurphy() {
                 trovato = true;
                 stato.MurphyX = x;
                 stato.MurphyY = y;
-                mappa->disegnaTessera(x, y, risorse::TesseraMurphyAttivo);
+                disegno.tessera(x, y, risorse::TesseraMurphyAttivo);
             } else {
-                mappa->disegnaTessera(x, y, Murphy);
+                disegno.tessera(x, y, Murphy);
             }
         }
 }

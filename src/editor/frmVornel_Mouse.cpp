@@ -37,10 +37,13 @@ void frmVornel::InserisciSimbolo() {
     }
     const Rettangolo pennello = rettangoloPennello(stato.CursoreX, stato.CursoreY, imp.LarghezzaPennello,
                                                    imp.AltezzaPennello, imp.BordoModificabile);
-    const DisegnaCella disegna = [this](int x, int y, int tessera) { mappa->disegnaTessera(x, y, tessera); };
-    const EsitoPittura esito = modo == Modo::Dipingi
-                                   ? dipingi(r.corrente(), stato.porte, stato.Strumento, pennello, disegna)
-                                   : cancella(r.corrente(), stato.porte, pennello, disegna);
+    EsitoPittura esito;
+    {
+        Mappa::Disegno disegno(*mappa);
+        const DisegnaCella disegna = [&disegno](int x, int y, int tessera) { disegno.tessera(x, y, tessera); };
+        esito = modo == Modo::Dipingi ? dipingi(r.corrente(), stato.porte, stato.Strumento, pennello, disegna)
+                                      : cancella(r.corrente(), stato.porte, pennello, disegna);
+    }
     AggiornaPannello();
     if (esito.murphy) DisegnaMurphy();
     mappa->aggiorna();

@@ -77,12 +77,8 @@ void frmVornel::mnuSelezionaItem_Click() {
 
 void frmVornel::mnuIncollaItem_Click() {
     if (stato.raccolta.LivelloCorrente < 0 || stato.copia.LarghezzaCopia < 1) return;
-    Area& a = stato.area;
-    if (a.AreaX1 < 0) a.AreaX1 = 0;
-    if (a.AreaY1 < 0) a.AreaY1 = 0;
-    a.AreaX2 = a.AreaX1 + stato.copia.LarghezzaCopia - 1;
-    a.AreaY2 = a.AreaY1 + stato.copia.AltezzaCopia - 1;
-    a.ModoArea = ModoAnteprima;
+    areaAnteprima(stato.area, stato.copia);
+    stato.area.ModoArea = ModoAnteprima;
     Disegna();
     aggiornaPuntatoreArea(PuntatoreDivieto);
     rilasciaStrumento();
@@ -134,6 +130,9 @@ void frmVornel::tlbComandi_ButtonClick(const QString& chiave) {
         {ChiaveSeleziona, &frmVornel::mnuSelezionaItem_Click},
         {ChiaveIncolla, &frmVornel::mnuIncollaItem_Click},
         {QStringLiteral("Supa!"), &frmVornel::mnuSupaItem_Click},
+        {QStringLiteral("Copia"), &frmVornel::mnuCopiaItem_Click},
+        {QStringLiteral("Cambia"), &frmVornel::mnuCambiaItem_Click},
+        {QStringLiteral("Ruota"), &frmVornel::mnuRuotaItem_Click},
         {QStringLiteral("Esci"), &frmVornel::mnuEsciItem_Click},
     };
     if (const auto comando = comandiDisponibili.value(chiave)) (this->*comando)();

@@ -7,10 +7,19 @@
 namespace vornel {
 
 bool scriviFileIntero(const QString& percorso, const QByteArray& dati, QString& errore) {
+    // Unbuffered: every write reaches the file system here, where its failure is seen. A
+    // buffered tail that fails to flush inside commit() would still replace the old file.
     QSaveFile file(percorso);
-    if (file.open(QIODevice::WriteOnly) && file.write(dati) == dati.size() && file.commit())
-        return true;
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    // A short write is tried again for the rest, so that a refusal reports the system's text.
+    for (qint64 scritti = 0; ok && scritti < dati.size();) {
+        const qint64 n = file.write(dati.constData() + scritti, dati.size() - scritti);
+        ok = n > 0;
+        if (ok) scritti += n;
+    }
+    if (ok && file.flush() && file.commit()) return true;
     errore = file.errorString();
+    file.cancelWriting();
     return false;
 }
 

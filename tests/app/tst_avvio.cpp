@@ -1,9 +1,12 @@
 #include "Banco.h"
+#include "LimiteFile.h"
+#include "app/Configurazione.h"
 #include "editor/PulsanteChiave.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -208,6 +211,24 @@ private slots:
         QVERIFY(b.piattaforma.messages[0].text.startsWith(
             "Impossibile Creare Vornel.ini (File di Configurazione):\r\r"));
         QVERIFY(b.piattaforma.messages[0].text.size() > 57);
+    }
+
+    // The file system refuses the last bytes of the default file: the program ends with the
+    // message and leaves no file behind, so the next start writes the default file again.
+    void filePredefinitoRifiutato() {
+        Banco b;
+        b.piattaforma.answer(Platform::Answer::Ok);
+        frmVornel* f = nullptr;
+        {
+            const LimiteFile rifiuta(testoConfigurazione(Configurazione{}, -1).size() - 1);
+            f = b.avvia();
+        }
+        QVERIFY(!f);
+        QCOMPARE(b.piattaforma.texts(),
+                 QStringList{"Impossibile Creare Vornel.ini (File di Configurazione):\r\r" + testoFileTroppoGrande()});
+        QCOMPARE(b.piattaforma.messages[0].icon, Platform::Icon::Critical);
+        QCOMPARE(b.piattaforma.messages[0].title, QStringLiteral("Errore!"));
+        QVERIFY(QDir(b.cartella.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }
 
     // A message box shown by the first activation activates the window again when it closes:

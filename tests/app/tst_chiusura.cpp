@@ -1,4 +1,7 @@
 #include "Banco.h"
+#include "FileDiProva.h"
+#include "LimiteFile.h"
+#include "app/Configurazione.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -103,6 +106,44 @@ private slots:
         }
     }
 
+    // The file system refuses the last bytes of "Vornel.ini": the question after a failed write,
+    // and the file written by the attempt before stays whole.
+    void configurazioneRifiutata_data() {
+        QTest::addColumn<int>("risposta");
+        QTest::addColumn<bool>("finisce");
+        QTest::newRow("Sì") << int(A::Yes) << true;
+        QTest::newRow("No") << int(A::No) << false;
+    }
+    void configurazioneRifiutata() {
+        QFETCH(int, risposta);
+        QFETCH(bool, finisce);
+        Banco b;
+        b.scriviIni({"[Vornel]", "Supaplex=/home/gioco/SUPAPLEX.EXE", "Levels1=", "Levels2=", "Levels3=",
+                     "Opzioni=SSSNNNNA00", "Pennello=001x01", "FormX=30", "FormY=405", "#=000"});
+        frmVornel* f = b.avvia();
+        QVERIFY(f);
+        b.piattaforma.answer(A::Cancel);
+        f->mnuEsciItem_Click();
+        const QString ini = b.percorso("Vornel.ini");
+        const QByteArray vecchio = leggi(ini);
+        QCOMPARE(vecchio.size(), 140);
+
+        b.piattaforma.answer(A(risposta));
+        {
+            const LimiteFile rifiuta(vecchio.size() - 1);
+            f->close();
+        }
+        QCOMPARE(b.piattaforma.texts(),
+                 QStringList({Conferma, "Impossibile Creare Vornel.ini (File di Configurazione):\r\r" +
+                                            testoFileTroppoGrande() + "\r\r\rUscire Ugualmente da Vornel?"}));
+        QCOMPARE(b.piattaforma.messages[1].buttons, Platform::Buttons::YesNo);
+        QCOMPARE(b.piattaforma.messages[1].icon, Platform::Icon::Critical);
+        QCOMPARE(b.programmaFinito, finisce);
+        QCOMPARE(f->isVisible(), !finisce);
+        QCOMPARE(leggi(ini), vecchio);
+        QCOMPARE(QDir(b.cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Vornel.ini"});
+    }
+
     void laConfigurazioneScritta() {
         Banco b;
         const QString file = b.scriviLivelli("LEVELS.D03", Banco::livelliDiProva());
@@ -120,6 +161,23 @@ private slots:
         QCOMPARE(ini.readAll(), ("[Vornel]\r\nSupaplex=/giochi/supaplex/SPFIX.EXE\r\nLevels1=" + file +
                                  "\r\nLevels2=\r\nLevels3=\r\nOpzioni=NNSNSNSE07\r\nPennello=012x05\r\n"
                                  "FormX=-150\r\nFormY=405\r\n#=009\r\n").toLocal8Bit());
+    }
+
+    // A position too large to read back is placed at the limit; what the close writes then reads
+    // back and places the window where it was.
+    void posizioneEnormeRiletta() {
+        Banco b;
+        b.scriviIni({"[Vornel]", "Supaplex=", "Levels1=", "Levels2=", "Levels3=", "Opzioni=SSSNNNNA00",
+                     "Pennello=001x01", "FormX=1.7976931348623157e308", "FormY=-1.7976931348623157e308", "#=000"});
+        frmVornel* f = b.avvia();
+        QVERIFY(f);
+        QCOMPARE(f->pos(), QPoint(66666667, -66666667));
+        b.piattaforma.answer(A::Ok);
+        f->mnuEsciItem_Click();
+        QVERIFY(b.programmaFinito);
+        Configurazione riletta;
+        QCOMPARE(leggiConfigurazione(b.cartella.path() + "/", riletta).esito, LetturaConfigurazione::Esito::Letto);
+        QCOMPARE(QPoint(qRound(riletta.FormX / 15), qRound(riletta.FormY / 15)), f->pos());
     }
 
     void salvataggioFallitoTieneAperto() {

@@ -232,6 +232,20 @@ private slots:
         QTest::newRow("posizione e livello non numerici")
             << unisci(RighePredefinite.mid(0, 7) + QStringList{"FormX= 1.5e2", "FormY=", "#=abc"})
             << posizione;
+
+        Configurazione limitata;  // beyond what the writer can write back: held at the limit
+        limitata.FormX = 1.0e9;
+        limitata.FormY = -1.0e9;
+        QTest::newRow("posizione oltre il limite")
+            << unisci(RighePredefinite.mid(0, 7) +
+                      QStringList{"FormX=1.7976931348623157e308", "FormY=-1.7976931348623157e308", "#=000"})
+            << limitata;
+        Configurazione alLimite;
+        alLimite.FormX = -1.0e9;
+        alLimite.FormY = 999999999.5;
+        QTest::newRow("posizione al limite")
+            << unisci(RighePredefinite.mid(0, 7) + QStringList{"FormX=-1000000000", "FormY=999999999.5", "#=000"})
+            << alLimite;
     }
     void letto() {
         QFETCH(QByteArray, contenuto);
@@ -380,6 +394,22 @@ private slots:
         QString errore;
         QVERIFY(scriviConfigurazione(cartella, c, livelloCorrente, errore));
         QCOMPARE(leggi(cartella + "Vornel.ini"), atteso);
+    }
+
+    // A position too large to read back is written as the limit it was read as, and reads back.
+    void posizioneEnormeRiletta() {
+        scrivi(cartella + "Vornel.ini",
+               unisci(RighePredefinite.mid(0, 7) +
+                      QStringList{"FormX=1.7976931348623157e308", "FormY=-1.7976931348623157e308", "#=000"}));
+        Configurazione letta;
+        QCOMPARE(leggiConfigurazione(cartella, letta).esito, LetturaConfigurazione::Esito::Letto);
+        QString errore;
+        QVERIFY(scriviConfigurazione(cartella, letta, -1, errore));
+        QCOMPARE(leggi(cartella + "Vornel.ini"),
+                 unisci(RighePredefinite.mid(0, 7) + QStringList{"FormX=1000000000", "FormY=-1000000000", "#=000"}));
+        Configurazione riletta;
+        QCOMPARE(leggiConfigurazione(cartella, riletta).esito, LetturaConfigurazione::Esito::Letto);
+        confronta(riletta, letta);
     }
 
     void scrittoPoiRiletto() {

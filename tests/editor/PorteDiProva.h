@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 
 // Fixtures for the gravity-port tests: a blank level with ports and entries written byte by byte,
@@ -37,12 +38,16 @@ inline Livello conPorte(const QList<int>& celle, int gravita = 1) {
     return l;
 }
 
+// Entry k as the list holds it: 256 x byte 0 + byte 1 + byte 2.
+inline int valoreVoce(const Livello& l, int k) {
+    return 256 * l.vocePorta(k, 0) + l.vocePorta(k, 1) + l.vocePorta(k, 2);
+}
+
 // The list as the panel rebuilds it from a well-formed record.
 inline ListaPorte listaDi(const Livello& l) {
     ListaPorte p;
     p.NumeroPorte = l.ContaPorte();
-    for (int k = 0; k < p.NumeroPorte; ++k)
-        p.Porte[k] = 256 * l.vocePorta(k, 0) + l.vocePorta(k, 1) + l.vocePorta(k, 2);
+    for (int k = 0; k < p.NumeroPorte; ++k) p.Porte[k] = valoreVoce(l, k);
     return p;
 }
 
@@ -50,16 +55,14 @@ inline int cellaVoce(const Livello& l, int k) {
     return (256 * l.vocePorta(k, 0) + l.vocePorta(k, 1)) / 2;
 }
 
-// Empty when the list agrees with the record, else what disagrees.
+// Empty when the list agrees with the record (NumeroPorte is ContaPorte, within the 10 slots,
+// and each entry in use holds its slot's value), else what disagrees.
 inline QString fuoriPasso(const Livello& l, const ListaPorte& p) {
-    if (p.NumeroPorte < 0 || p.NumeroPorte > MassimoPorte)
-        return QStringLiteral("NumeroPorte %1").arg(p.NumeroPorte);
-    if (p.NumeroPorte != l.ContaPorte())
+    if (p.NumeroPorte != std::min<int>(l.ContaPorte(), MassimoPorte))
         return QStringLiteral("NumeroPorte %1, ContaPorte %2").arg(p.NumeroPorte).arg(l.ContaPorte());
-    for (int k = 0; k < p.NumeroPorte; ++k) {
-        const int voce = 256 * l.vocePorta(k, 0) + l.vocePorta(k, 1) + l.vocePorta(k, 2);
-        if (p.Porte[k] != voce) return QStringLiteral("Porte(%1) %2, voce %3").arg(k).arg(p.Porte[k]).arg(voce);
-    }
+    for (int k = 0; k < p.NumeroPorte; ++k)
+        if (p.Porte[k] != valoreVoce(l, k))
+            return QStringLiteral("Porte(%1) %2, voce %3").arg(k).arg(p.Porte[k]).arg(valoreVoce(l, k));
     return {};
 }
 

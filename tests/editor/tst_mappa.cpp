@@ -4,6 +4,7 @@
 #include "editor/Risorse.h"
 
 #include <QLabel>
+#include <QRegion>
 #include <QSet>
 #include <QTest>
 
@@ -24,6 +25,14 @@ struct Vista {
         b.scriviIniCon(b.scriviLivelli("LEVELS.D01", livelli), "001");
         f = b.avvia();
         if (f) f->mappa->osservatore = [this](int x, int y, int) { disegnate.insert({x, y}); };
+    }
+};
+
+// Records every repaint the map asks of Qt.
+struct Richieste {
+    QList<QRegion> regioni;
+    explicit Richieste(Mappa& m) {
+        m.osservatoreAggiorna = [this](const QRegion& r) { regioni << r; };
     }
 };
 
@@ -67,8 +76,10 @@ private slots:
         v.b.premi(10, 5, Qt::LeftButton);
         v.b.muovi(12, 7);
         v.disegnate.clear();
+        Richieste r(*v.f->mappa);
         v.b.muovi(13, 7);
         QCOMPARE(v.disegnate, colonna(13, 5, 7));
+        QCOMPARE(r.regioni, QList<QRegion>{QRegion(174, 81, 13, 48)});  // only that column is repainted
         QVERIFY(cellaMappa(*v.f, 13, 6) == tessera(54));
         v.disegnate.clear();
         v.b.muovi(12, 7);
@@ -105,6 +116,67 @@ private slots:
         QVERIFY(cellaMappa(*v.f, 3, 3) == tessera(4));         // the level shows again
         QVERIFY(cellaMappa(*v.f, 0, 4) == tessera(48 + 108));  // a clipboard wall on the border
         v.b.rilascia(1, 4, Qt::RightButton);
+    }
+
+    void ridisegnoCompletoChiedeLaMappaIntera() {
+        Vista v(LivelloVuoto());
+        QVERIFY(v.f);
+        Richieste r(*v.f->mappa);
+        v.f->Disegna();
+        QCOMPARE(r.regioni, QList<QRegion>{QRegion(5, 1, 780, 384)});
+    }
+
+    // A stroke asks for the repaint of the cells it drew and of the Murphys put right after it.
+    void trattoChiedeSoloLeSueCelle_data() {
+        QTest::addColumn<QSize>("pennello");
+        QTest::addColumn<int>("pulsante");
+        QTest::addColumn<QPoint>("cella");
+        QTest::addColumn<QRegion>("attesa");
+        QTest::newRow("una cella") << QSize(1, 1) << int(Qt::LeftButton) << QPoint(5, 5)
+                                   << QRegion(70, 81, 13, 16);
+        QTest::newRow("pennello 4x2") << QSize(4, 2) << int(Qt::LeftButton) << QPoint(10, 5)
+                                      << QRegion(122, 81, 52, 32);
+        QTest::newRow("pennello tagliato dal bordo") << QSize(3, 3) << int(Qt::RightButton)
+                                                     << QPoint(1, 1) << QRegion(18, 17, 26, 32);
+        QTest::newRow("Murphy cancellato: l'altro diventa attivo")
+            << QSize(1, 1) << int(Qt::RightButton) << QPoint(3, 3)
+            << (QRegion(44, 49, 13, 16) + QRegion(265, 161, 13, 16));
+    }
+    void trattoChiedeSoloLeSueCelle() {
+        QFETCH(QSize, pennello);
+        QFETCH(int, pulsante);
+        QFETCH(QPoint, cella);
+        QFETCH(QRegion, attesa);
+        Livello l = LivelloVuoto();
+        l.scriviCella(indiceCella(3, 3), 3);
+        l.scriviCella(indiceCella(20, 10), 3);
+        Vista v(l);
+        QVERIFY(v.f);
+        Impostazioni& imp = v.b.stato.impostazioni;
+        imp.BordoModificabile = false;
+        imp.LarghezzaPennello = pennello.width();
+        imp.AltezzaPennello = pennello.height();
+        v.f->tlbSimboli_ButtonClick(QStringLiteral("S04"));
+        v.b.muovi(cella.x(), cella.y());
+        Richieste r(*v.f->mappa);
+        v.b.premi(cella.x(), cella.y(), static_cast<Qt::MouseButton>(pulsante));
+        QCOMPARE(r.regioni, QList<QRegion>{attesa});
+        v.b.rilascia(cella.x(), cella.y(), static_cast<Qt::MouseButton>(pulsante));
+        // The screen shows the image where it was repainted.
+        const QRect pixel = attesa.boundingRect();
+        QCOMPARE(v.f->mappa->grab(pixel).toImage().convertToFormat(QImage::Format_RGB32),
+                 v.f->immagineMappa().copy(pixel).convertToFormat(QImage::Format_RGB32));
+    }
+
+    // A copy of the image taken before a stroke keeps what it showed.
+    void copiaDellImmagineNonCambia() {
+        Vista v(LivelloVuoto());
+        QVERIFY(v.f);
+        const QImage prima = v.f->immagineMappa();
+        v.f->tlbSimboli_ButtonClick(QStringLiteral("S04"));
+        v.b.tratto(5, 5, Qt::LeftButton);
+        QVERIFY(cellaMappa(*v.f, 5, 5) == tessera(4));
+        QVERIFY(prima.copy(70, 81, 13, 16) == tessera(0));
     }
 
     void rigaDiStato() {

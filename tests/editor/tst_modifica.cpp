@@ -267,6 +267,38 @@ private slots:
         QCOMPARE(int(t.livello().InfotroniNecessari()), 50);
     }
 
+    // Two entries "00 7A 00" name the antigravity port at (1, 1): painting a gravity port over it
+    // leaves a single entry, and the stroke shows what a full redraw shows.
+    void voceDoppiaRidipinta() {
+        Banco b;
+        auto livelli = Banco::livelliDiProva();
+        Livello& l = livelli[4];
+        l.scriviCella(indiceCella(1, 1), 13);
+        l.campo(offset::ContaPorte) = 2;
+        for (int k = 0; k < 2; ++k) {
+            l.vocePorta(k, 1) = 0x7A;
+            l.vocePorta(k, 3) = std::uint8_t(0xA0 + k);
+        }
+        b.scriviIniCon(b.scriviLivelli("LEVELS.D05", livelli), "005");
+        frmVornel* f = b.avvia();
+        QVERIFY(f);
+        QVERIFY(b.piattaforma.messages.isEmpty());
+        QCOMPARE(cellaMappa(*f, 1, 1), tessera(49));
+        QTest::mouseClick(f->pulsantePalette("S13on!"), Qt::LeftButton);
+        b.tratto(1, 1, Qt::LeftButton);
+
+        const Livello& dopo = b.stato.raccolta.corrente();
+        QCOMPARE(int(dopo.ContaPorte()), 1);
+        QCOMPARE(QList<int>({dopo.vocePorta(0, 0), dopo.vocePorta(0, 1), dopo.vocePorta(0, 2), dopo.vocePorta(0, 3)}),
+                 QList<int>({0, 0x7A, 1, 0xA0}));
+        QCOMPARE(int(dopo.vocePorta(1, 3)), 0xA1);
+        QCOMPARE(f->lblGPorte->text(), QStringLiteral(" 1"));
+        QCOMPARE(f->lblOggetto->text(), QStringLiteral("Porta Gravitazionale (Destra)"));
+        QCOMPARE(cellaMappa(*f, 1, 1), tessera(13));
+        f->Disegna();
+        QCOMPARE(cellaMappa(*f, 1, 1), tessera(13));
+    }
+
     void voceCorrottaDellaTabella() {
         Banco b;
         auto livelli = Banco::livelliDiProva();

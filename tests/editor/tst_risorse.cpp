@@ -18,20 +18,22 @@ private slots:
         QTest::addColumn<int>("serie");
         QTest::addColumn<int>("numero");
         QTest::addColumn<int>("lato");
-        QTest::newRow("palette") << 0 << NumeroImmaginiPalette << LatoImmaginePalette;
-        QTest::newRow("comandi") << 1 << NumeroIconeComando << LatoIconaComando;
-        QTest::newRow("riordina") << 2 << NumeroImmaginiRiordina << LatoImmagineRiordina;
-        QTest::newRow("emblema") << 3 << NumeroEmblemi << LatoEmblema;
-        QTest::newRow("logo") << 4 << NumeroFotogrammiLogo << LatoLogo;
+        QTest::addColumn<int>("primo");
+        QTest::newRow("palette") << 0 << NumeroImmaginiPalette << LatoImmaginePalette << 0;  // 0: the empty cell
+        QTest::newRow("comandi") << 1 << NumeroIconeComando << LatoIconaComando << 1;
+        QTest::newRow("riordina") << 2 << NumeroImmaginiRiordina << LatoImmagineRiordina << 1;
+        QTest::newRow("emblema") << 3 << NumeroEmblemi << LatoEmblema << 1;
+        QTest::newRow("logo") << 4 << NumeroFotogrammiLogo << LatoLogo << 1;
     }
     void serie() {
         QFETCH(int, serie);
         QFETCH(int, numero);
         QFETCH(int, lato);
+        QFETCH(int, primo);
         QPixmap (*const immagine[])(int) = {immaginePalette, iconaComando, immagineRiordina,
                                             emblema, logo};
-        for (int n = 1; n <= numero; ++n) QCOMPARE(immagine[serie](n).size(), QSize(lato, lato));
-        QVERIFY(immagine[serie](0).isNull());
+        for (int n = primo; n <= numero; ++n) QCOMPARE(immagine[serie](n).size(), QSize(lato, lato));
+        QVERIFY(immagine[serie](primo - 1).isNull());
         QVERIFY(immagine[serie](numero + 1).isNull());
     }
 

@@ -101,9 +101,18 @@ private slots:
         QTest::newRow("in mezzo") << tre << 62 << QList<int>{61, 63};
         QTest::newRow("ultima") << tre << 63 << QList<int>{61, 62};
         QTest::newRow("cella senza voce") << tre << 64 << tre;
+        // Several entries of one cell, in any order: every one goes, also one moved into a freed slot.
         QTest::newRow("due voci, una di seguito all'altra") << QList<int>{61, 61, 62} << 61 << QList<int>{62};
-        QTest::newRow("la voce spostata nello slot non si riesamina")
-            << QList<int>{61, 62, 61} << 61 << QList<int>{61, 62};
+        QTest::newRow("due voci, l'ultima spostata nello slot della prima")
+            << QList<int>{61, 62, 61} << 61 << QList<int>{62};
+        QTest::newRow("due voci sole") << QList<int>{61, 61} << 61 << QList<int>{};
+        QTest::newRow("tre voci intrecciate a due altre")
+            << QList<int>{61, 62, 61, 63, 61} << 61 << QList<int>{63, 62};
+        QTest::newRow("due voci in mezzo e in fondo") << QList<int>{62, 61, 63, 61} << 61 << QList<int>{62, 63};
+        QTest::newRow("voci azzerate: tutte nominano la cella 0") << QList<int>{0, 61, 0, 0} << 0 << QList<int>{61};
+        QTest::newRow("piena di una sola cella") << QList<int>(10, 61) << 61 << QList<int>{};
+        QTest::newRow("piena, cinque alternate")
+            << QList<int>{61, 62, 61, 63, 61, 64, 61, 65, 61, 66} << 61 << QList<int>{66, 62, 65, 63, 64};
         QTest::newRow("cella 0: uno slot liberato non la nomina") << QList<int>{0, 61, 62} << 0 << QList<int>{62, 61};
         QTest::newRow("unica") << QList<int>{1439} << 1439 << QList<int>{};
         QTest::newRow("piena, una tolta")

@@ -1,6 +1,8 @@
 #include "Banco.h"
 #include "FileDiProva.h"
+#include "LimiteFile.h"
 #include "editor/PulsanteChiave.h"
+#include "levels/FileLivelli.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -156,6 +158,52 @@ private slots:
         QCOMPARE(leggi(b.percorso("giochi/LEVELS.DAT")).at(4 * DimensioneLivello + offset::GravitaIniziale), char(1));
         QVERIFY(b.stato.raccolta.Modificato);
         QVERIFY(f->voceMenu("mnuSalvaItem")->isEnabled());
+    }
+
+    // The file system refuses the last bytes of the levels file: the save, the export and the
+    // save at the close fail with the message, and the old file and its list stay as they were.
+    void livelliRifiutati_data() {
+        QTest::addColumn<QString>("comando");
+        QTest::newRow("salva") << "salva";
+        QTest::newRow("esporta") << "esporta";
+        QTest::newRow("esci, Sì") << "esci";
+    }
+    void livelliRifiutati() {
+        QFETCH(QString, comando);
+        Banco b;
+        frmVornel* f = avviaSu(b, "LEVELS.D06");
+        QVERIFY(f);
+        const QString corrente = b.percorso("LEVELS.D06");
+        auto altri = Banco::livelliDiProva();
+        altri[0].campo(offset::Titolo) = 'Q';
+        const QString destinazione = comando == "esporta" ? b.scriviLivelli("LEVELS.D08", altri) : corrente;
+        const QString lista = percorsoFileLista(destinazione);
+        scrivi(lista, "vecchia lista");
+        const QByteArray vecchio = leggi(destinazione);
+        const auto recenti = b.stato.recenti.voci;
+        modifica(b);
+        if (comando == "esporta") b.piattaforma.chooseFile(destinazione);
+        if (comando == "esci") b.piattaforma.answer(A::Yes);  // save the changes
+        b.piattaforma.answer(A::Ok);
+        {
+            const LimiteFile rifiuta(DimensioneFileLivelli - 1);
+            if (comando == "salva") f->mnuSalvaItem_Click();
+            if (comando == "esporta") f->mnuEsportaItem_Click();
+            if (comando == "esci") f->mnuEsciItem_Click();
+        }
+        const ScriptedPlatform::Message& m = b.piattaforma.messages.last();
+        QCOMPARE(m.text, "Errore nella Creazione del File " + destinazione + ":\r\r" + testoFileTroppoGrande());
+        QCOMPARE(m.icon, Platform::Icon::Critical);
+        QCOMPARE(m.title, QStringLiteral("Errore!"));
+        QCOMPARE(leggi(destinazione), vecchio);
+        QCOMPARE(leggi(lista), QByteArray("vecchia lista"));
+        QVERIFY(!b.programmaFinito);
+        QVERIFY(f->isVisible());
+        QVERIFY(b.stato.raccolta.Modificato);
+        QVERIFY(f->voceMenu("mnuSalvaItem")->isEnabled());
+        QCOMPARE(b.stato.raccolta.FileLivelli, corrente);
+        QCOMPARE(f->windowTitle(), "Vornel - " + corrente);
+        QCOMPARE(b.stato.recenti.voci, recenti);
     }
 
     // The save-changes question before opening, for the three kinds of collection.

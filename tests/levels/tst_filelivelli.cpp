@@ -1,4 +1,5 @@
 #include "FileDiProva.h"
+#include "LimiteFile.h"
 #include "levels/FileLivelli.h"
 
 #include <QDir>
@@ -6,9 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 using namespace vornel;
 
@@ -31,24 +30,6 @@ std::array<Livello, NumeroLivelli> livelliDi(const QByteArray& dati) {
         livelli[std::size_t(i)] = Livello::daBytes(dati.constData() + DimensioneLivello * i);
     return livelli;
 }
-
-// Makes every write beyond `byte` bytes fail with EFBIG for as long as it lives.
-class LimiteFile {
-    rlimit vecchio{};
-    void (*gestore)(int);
-public:
-    explicit LimiteFile(rlim_t byte) {
-        gestore = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &vecchio);
-        rlimit nuovo = vecchio;
-        nuovo.rlim_cur = byte;
-        setrlimit(RLIMIT_FSIZE, &nuovo);
-    }
-    ~LimiteFile() {
-        setrlimit(RLIMIT_FSIZE, &vecchio);
-        std::signal(SIGXFSZ, gestore);
-    }
-};
 
 }  // namespace
 
@@ -195,6 +176,47 @@ private slots:
         QCOMPARE(leggi(percorso), vecchio);
         QCOMPARE(leggi(cartella + "LEVEL.L01"), QByteArray("vecchia lista"));
         QCOMPARE(QDir(cartella).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no leftovers
+    }
+
+    // The file system refuses the last bytes (or all of them): the writer reports the system's
+    // text and the old file stays as it was, whether the data fit Qt's write buffer or not.
+    void scritturaRifiutata_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QByteArray>("dati");
+        QTest::addColumn<qint64>("limite");
+        const QByteArray configurazione(140, 'c');
+        const QByteArray lista = contenutoFileLista(livelliDi(fileQualsiasi(6)));
+        const QByteArray livelli = fileQualsiasi(7);
+        QTest::newRow("Vornel.ini, 140 byte") << "Vornel.ini" << configurazione << qint64(139);
+        QTest::newRow("Vornel.ini, nessun byte") << "Vornel.ini" << configurazione << qint64(0);
+        QTest::newRow("lista, 3108 byte") << percorsoFileLista("LEVELS.D06") << lista << qint64(3107);
+        QTest::newRow("16384 byte") << "LEVELS.D01" << livelli.left(16384) << qint64(16383);
+        QTest::newRow("16385 byte") << "LEVELS.D01" << livelli.left(16385) << qint64(16384);
+        QTest::newRow("file di livelli") << "LEVELS.D01" << livelli << qint64(DimensioneFileLivelli - 1);
+        QTest::newRow("file di livelli, a meta'") << "LEVELS.D01" << livelli << qint64(DimensioneFileLivelli / 2);
+    }
+    void scritturaRifiutata() {
+        QFETCH(QString, nome);
+        QFETCH(QByteArray, dati);
+        QFETCH(qint64, limite);
+        const QString percorso = cartella + nome;
+        const QByteArray vecchio("vecchio: 14 b.");
+        scrivi(percorso, vecchio);
+        QString errore;
+        bool scritto = true;
+        {
+            const LimiteFile rifiuta(limite);
+            scritto = scriviFileIntero(percorso, dati, errore);
+        }
+        QVERIFY(!scritto);
+        QCOMPARE(errore, testoFileTroppoGrande());
+        QCOMPARE(testoErroreCreazione(percorso, errore),
+                 "Errore nella Creazione del File " + percorso + ":\r\r" + testoFileTroppoGrande());
+        QCOMPARE(leggi(percorso), vecchio);
+        QCOMPARE(QDir(cartella).entryList(QDir::Files | QDir::Hidden), QStringList{nome});  // no leftovers
+        // With room again the same call writes the whole file.
+        QVERIFY(scriviFileIntero(percorso, dati, errore));
+        QCOMPARE(leggi(percorso), dati);
     }
 
     void messaggi() {

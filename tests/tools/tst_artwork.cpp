@@ -43,7 +43,7 @@ private slots:
     void fileUgualiAlGeneratore_data() {
         QTest::addColumn<int>("indice");
         QTest::addColumn<QSize>("dimensioni");
-        const QSize attese[] = {{2106, 16}, {13, 16},  {720, 16}, {1408, 32}, {240, 16},
+        const QSize attese[] = {{2106, 16}, {13, 16},  {736, 16}, {1408, 32}, {240, 16},
                                 {64, 16},   {265, 53}, {212, 53}, {320, 200}, {32, 32}};
         QCOMPARE(fileArtwork().size(), std::size(attese));
         for (int i = 0; i < int(fileArtwork().size()); ++i)
@@ -152,14 +152,14 @@ private slots:
 
     void immaginiPalette() {
         const QImage palette = argb(artwork::immaginiPalette());
-        for (int n = 1; n < NumeroImmaginiPalette; ++n) {
+        for (int n = 0; n < NumeroImmaginiPalette; ++n) {  // 0: the empty cell, tile 0
             const QImage tessera = tesseraStriscia(tesseraDiImmagine(n));
             for (int y = 0; y < LatoImmaginePalette; ++y)
                 for (int x = 0; x < LatoImmaginePalette; ++x) {
                     const QPoint q = QPoint(x, y) - OrigineTesseraPalette;
                     const QRgb atteso =
                         tessera.rect().contains(q) ? tessera.pixel(q) : ColoreMaschera;
-                    QCOMPARE(palette.pixel((n - 1) * LatoImmaginePalette + x, y), atteso);
+                    QCOMPARE(palette.pixel(n * LatoImmaginePalette + x, y), atteso);
                 }
         }
         // The mask colour is nowhere in a tile, or the palette would show holes.
@@ -169,7 +169,7 @@ private slots:
                 for (int x = 0; x < LarghezzaTessera; ++x)
                     QVERIFY(tessera.pixel(x, y) != ColoreMaschera);
         }
-        const QImage freccia = palette.copy((NumeroImmaginiPalette - 1) * LatoImmaginePalette, 0,
+        const QImage freccia = palette.copy(NumeroImmaginiPalette * LatoImmaginePalette, 0,
                                             LatoImmaginePalette, LatoImmaginePalette);
         QCOMPARE(freccia.pixel(0, 0), ColoreMaschera);
         QCOMPARE(freccia.pixel(OrigineTesseraPalette), ColoreMaschera);
