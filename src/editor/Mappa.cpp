@@ -6,8 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <cstring>
-
 namespace vornel {
 
 namespace {
@@ -24,16 +22,8 @@ Mappa::Mappa(QWidget* parent)
 
 void Mappa::disegnaTessera(int x, int y, int tessera) {
     if (!sullaMappa(x, y)) return;
-    const bool nota = tessera >= 0 && tessera < NumeroTessere;
-    const QImage& sorgente = nota ? risorse::striscia() : risorse::tesseraSconosciuta();
-    const int colonnaSorgente = nota ? tessera * LarghezzaTessera : 0;
-    const int px = MargineMappaX + x * LarghezzaTessera;
-    const int py = MargineMappaY + y * AltezzaTessera;
-    for (int riga = 0; riga < AltezzaTessera; ++riga) {
-        const auto* da = reinterpret_cast<const quint32*>(sorgente.constScanLine(riga)) + colonnaSorgente;
-        auto* a = reinterpret_cast<quint32*>(immagineMappa.scanLine(py + riga)) + px;
-        std::memcpy(a, da, LarghezzaTessera * sizeof(quint32));
-    }
+    risorse::copiaTessera(immagineMappa, QPoint(MargineMappaX + x * LarghezzaTessera,
+                                                MargineMappaY + y * AltezzaTessera), tessera);
     if (osservatore) osservatore(x, y, tessera);
 }
 

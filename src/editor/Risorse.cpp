@@ -1,7 +1,10 @@
 #include "editor/Risorse.h"
 
+#include <QRect>
 #include <QString>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -49,6 +52,19 @@ const QImage& striscia() {
 const QImage& tesseraSconosciuta() {
     static const QImage immagine = carica("sconosciuto.png", QImage::Format_ARGB32_Premultiplied);
     return immagine;
+}
+
+void copiaTessera(QImage& destinazione, QPoint punto, int tessera, int larghezza) {
+    larghezza = std::clamp(larghezza, 0, LarghezzaTessera);
+    if (!destinazione.rect().contains(QRect(punto, QSize(larghezza, AltezzaTessera)))) return;
+    const bool nota = tessera >= 0 && tessera < NumeroTessere;
+    const QImage& sorgente = nota ? striscia() : tesseraSconosciuta();
+    const int colonnaSorgente = nota ? tessera * LarghezzaTessera : 0;
+    for (int riga = 0; riga < AltezzaTessera; ++riga) {
+        const auto* da = reinterpret_cast<const quint32*>(sorgente.constScanLine(riga)) + colonnaSorgente;
+        auto* a = reinterpret_cast<quint32*>(destinazione.scanLine(punto.y() + riga)) + punto.x();
+        std::memcpy(a, da, static_cast<std::size_t>(larghezza) * sizeof(quint32));
+    }
 }
 
 QPixmap immaginePalette(int n) { return parte(palette(), n, NumeroImmaginiPalette); }

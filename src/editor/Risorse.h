@@ -38,6 +38,10 @@ constexpr int LatoIconaFinestra = 32;
 
 const QImage& striscia();            // 2106 x 16, Format_ARGB32_Premultiplied
 const QImage& tesseraSconosciuta();  // 13 x 16, drawn for a tile number above 161
+// Copies the leftmost `larghezza` columns (at most 13) of tile t, or of the unknown-object picture
+// for a tile the strip does not have, row by row into `destinazione` (Format_ARGB32_Premultiplied)
+// with its top-left pixel at `punto`. Nothing is copied where the tile would not fit.
+void copiaTessera(QImage& destinazione, QPoint punto, int tessera, int larghezza = LarghezzaTessera);
 QPixmap immaginePalette(int n);      // 1..45, the mask colour made transparent
 QCursor puntatore(int n);            // 1..44, hot spot PuntoCaldo
 QPixmap iconaComando(int n);         // 1..15
