@@ -23,11 +23,12 @@ namespace vornel {
 
 class Mappa;
 class PulsanteChiave;
+class frmStampa;
 
 // The main window. Its members live in the files frmVornel_*.cpp of each subsystem's folder:
 // the construction, drawing, the mouse and painting, the panel, the status line and the tools in
 // editor/; the level switch and undo (Livello) and the file commands (File) in levels/; the close
-// sequence in app/.
+// sequence in app/; the print command in print/.
 class frmVornel : public QMainWindow {
     Q_OBJECT
 public:
@@ -52,6 +53,7 @@ public:
     void mnuUltimoItem_Click() { comandoRecente(1); }
     void mnuPenultimoItem_Click() { comandoRecente(2); }
     void mnuTerzultimoItem_Click() { comandoRecente(3); }
+    void mnuStampaItem_Click();
     void mnuEsciItem_Click();
     void mnuAnnullaItem_Click();
     void mnuSelezionaItem_Click();
@@ -78,6 +80,7 @@ public:
     PulsanteChiave* pulsanteComando(const QString& chiave) const;
     PulsanteChiave* pulsantePalette(const QString& chiave) const;
     const QImage& immagineMappa() const;
+    frmStampa* foglioStampa() const { return foglio; }  // none before the first print
     int puntatoreFinestra() const { return puntatoreMostrato; }
     QString filtroDialogo() const { return filtroCorrente; }
     int indiceFiltroDialogo() const { return indiceFiltro; }
@@ -177,6 +180,7 @@ private:
     bool primaAttivazioneIniziata = false;  // a message box inside it activates the window again
     bool daAltroProgramma = false;          // the program was left for another one
     QCursor iconaPuntatore;  // the chosen palette object's pointer
+    frmStampa* foglio = nullptr;  // the print sheet, made at the first print and kept
 };
 
 }  // namespace vornel
