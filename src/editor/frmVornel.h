@@ -26,10 +26,13 @@ class PulsanteChiave;
 class frmCambia;
 class frmRuota;
 
+class frmStampa;
+
 // The main window. Its members live in the files frmVornel_*.cpp of each subsystem's folder:
 // the construction, drawing, the mouse and painting, the panel, the status line, the tools and
-// the clipboard and replace commands (Appunti) in editor/; the level switch and undo (Livello) and the file commands (File) in levels/; the close
-// sequence in app/.
+// the clipboard and replace commands (Appunti) in editor/; the level switch and undo (Livello)
+// and the file commands (File) in levels/; the close sequence in app/; the print command in
+// print/.
 class frmVornel : public QMainWindow {
     Q_OBJECT
 public:
@@ -54,6 +57,7 @@ public:
     void mnuUltimoItem_Click() { comandoRecente(1); }
     void mnuPenultimoItem_Click() { comandoRecente(2); }
     void mnuTerzultimoItem_Click() { comandoRecente(3); }
+    void mnuStampaItem_Click();
     void mnuEsciItem_Click();
     void mnuAnnullaItem_Click();
     void mnuSelezionaItem_Click();
@@ -83,6 +87,7 @@ public:
     PulsanteChiave* pulsanteComando(const QString& chiave) const;
     PulsanteChiave* pulsantePalette(const QString& chiave) const;
     const QImage& immagineMappa() const;
+    frmStampa* foglioStampa() const { return foglio; }  // none before the first print
     int puntatoreFinestra() const { return puntatoreMostrato; }
     QString filtroDialogo() const { return filtroCorrente; }
     int indiceFiltroDialogo() const { return indiceFiltro; }
@@ -188,6 +193,7 @@ private:
     QCursor iconaPuntatore;  // the chosen palette object's pointer
     frmRuota* ruota = nullptr;
     frmCambia* cambia = nullptr;
+    frmStampa* foglio = nullptr;  // the print sheet, made at the first print and kept
 };
 
 }  // namespace vornel

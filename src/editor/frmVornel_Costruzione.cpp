@@ -147,7 +147,7 @@ void frmVornel::costruisciMenu() {
                  QKeySequence(QStringLiteral("Ctrl+L")), false);
     separatore(file, "mnuSeparatore00");
     aggiungiVoce(file, "mnuStampaItem", QStringLiteral("Stam&pa il Livello Corrente"),
-                 QKeySequence(QStringLiteral("Ctrl+P")), false);
+                 QKeySequence(QStringLiteral("Ctrl+P")), false, &frmVornel::mnuStampaItem_Click);
     separatore(file, "mnuSeparatore01");
     aggiungiVoce(file, "mnuUltimoItem", QStringLiteral("&1 "), {}, true,
                  &frmVornel::mnuUltimoItem_Click)->setVisible(false);

@@ -1,5 +1,7 @@
 #include "ScriptedPlatform.h"
 
+#include "platform/QtPlatform.h"
+
 #include <QTest>
 
 namespace vornel {
@@ -57,7 +59,7 @@ bool ScriptedPlatform::startProgram(const QString& program, const QStringList& a
 
 bool ScriptedPlatform::print(const QImage& image) {
     printed.append(image);
-    return printResult;
+    return realPrint ? QtPlatform().print(image) : printResult;
 }
 
 }  // namespace vornel

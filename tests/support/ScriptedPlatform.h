@@ -41,6 +41,7 @@ public:
     bool startResult = true;
     QList<QImage> printed;
     bool printResult = true;
+    bool realPrint = false;  // print through QtPlatform on the system's default printer instead
 
     void answer(Answer a) { answers.enqueue(a); }
     void chooseFile(const QString& path, int filterIndex = 1) {
