@@ -1,4 +1,6 @@
-// The construction of the main window: menus, map area, level panel, status line, toolbars.
+// The construction of the main window: menus, map area, level panel, status line, toolbars,
+// and the dialogs it owns.
+#include "about/frmInfo.h"
 #include "editor/Mappa.h"
 #include "editor/PulsanteChiave.h"
 #include "editor/Risorse.h"
@@ -106,6 +108,8 @@ void frmVornel::costruisci() {
     cboLevel->installEventFilter(this);
     txtInfotroniNec->installEventFilter(this);
     setFixedSize(LarghezzaArea, AltezzaArea + menuBar()->sizeHint().height());
+
+    info = new frmInfo(stato, *this);
 }
 
 QAction* frmVornel::aggiungiVoce(QMenu* menu, const char* nome, const QString& testo,
@@ -202,7 +206,7 @@ void frmVornel::costruisciMenu() {
                  QKeySequence(Qt::Key_F2), false);
     separatore(aiuto, "mnuSeparatore30");
     aggiungiVoce(aiuto, "mnuInfoItem", QStringLiteral("&Informazioni su Vornel..."),
-                 QKeySequence(Qt::SHIFT | Qt::Key_F1), true);
+                 QKeySequence(Qt::SHIFT | Qt::Key_F1), true, &frmVornel::mnuInfoItem_Click);
 }
 
 void frmVornel::costruisciPannello(QWidget* area) {
