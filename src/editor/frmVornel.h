@@ -24,6 +24,7 @@ namespace vornel {
 class Mappa;
 class PulsanteChiave;
 class frmInfo;
+class frmOpzioni;
 
 // The main window. Its members live in the files frmVornel_*.cpp of each subsystem's folder:
 // the construction, drawing, the mouse and painting, the panel, the status line and the tools in
@@ -57,6 +58,7 @@ public:
     void mnuAnnullaItem_Click();
     void mnuSelezionaItem_Click();
     void mnuIncollaItem_Click();
+    void mnuOpzioniItem_Click();
     void mnuInfoItem_Click();
 
     // Controls' events.
@@ -179,7 +181,8 @@ private:
     bool primaAttivazioneIniziata = false;  // a message box inside it activates the window again
     bool daAltroProgramma = false;          // the program was left for another one
     QCursor iconaPuntatore;  // the chosen palette object's pointer
-    frmInfo* info = nullptr;  // the dialogs, made with the window and only hidden
+    frmOpzioni* opzioni = nullptr;  // the dialogs, made with the window and only hidden
+    frmInfo* info = nullptr;
 };
 
 }  // namespace vornel

@@ -6,6 +6,7 @@
 #include "editor/Risorse.h"
 #include "editor/TabellaOggetti.h"
 #include "editor/frmVornel.h"
+#include "game/frmOpzioni.h"
 #include "platform/Twips.h"
 
 #include <QAction>
@@ -109,6 +110,8 @@ void frmVornel::costruisci() {
     txtInfotroniNec->installEventFilter(this);
     setFixedSize(LarghezzaArea, AltezzaArea + menuBar()->sizeHint().height());
 
+    // The options dialog shows the option store from the start.
+    opzioni = new frmOpzioni(stato, piattaforma, *this);
     info = new frmInfo(stato, *this);
 }
 
@@ -196,7 +199,7 @@ void frmVornel::costruisciMenu() {
                  QKeySequence(QStringLiteral("Ctrl+D")), true);
     separatore(visualizza, "mnuSeparatore20");
     aggiungiVoce(visualizza, "mnuOpzioniItem", QStringLiteral("&Opzioni di Vornel..."),
-                 QKeySequence(QStringLiteral("Ctrl+O")), true);
+                 QKeySequence(QStringLiteral("Ctrl+O")), true, &frmVornel::mnuOpzioniItem_Click);
 
     QMenu* aiuto = menuBar()->addMenu(QStringLiteral("&?"));
     aiuto->setObjectName(QStringLiteral("mnuAiuto"));

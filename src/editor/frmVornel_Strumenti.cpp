@@ -133,6 +133,7 @@ void frmVornel::tlbComandi_ButtonClick(const QString& chiave) {
         {QStringLiteral("Annulla"), &frmVornel::mnuAnnullaItem_Click},
         {ChiaveSeleziona, &frmVornel::mnuSelezionaItem_Click},
         {ChiaveIncolla, &frmVornel::mnuIncollaItem_Click},
+        {QStringLiteral("Opzioni"), &frmVornel::mnuOpzioniItem_Click},
         {QStringLiteral("Info"), &frmVornel::mnuInfoItem_Click},
         {QStringLiteral("Esci"), &frmVornel::mnuEsciItem_Click},
     };

@@ -9,4 +9,12 @@ void coloraSfondo(QWidget* finestra) {
     finestra->setAutoFillBackground(true);
 }
 
+void adattaTesto(QWidget* c) {
+    QFont carattere = c->font();
+    for (int percento = 98; percento >= 80 && c->sizeHint().width() > c->width(); percento -= 2) {
+        carattere.setLetterSpacing(QFont::PercentageSpacing, percento);
+        c->setFont(carattere);
+    }
+}
+
 }  // namespace vornel

@@ -22,4 +22,8 @@ C* controllo(QWidget* genitore, const char* nome, int x, int y, int larghezza, i
 // The background of the options dialog and the About box, and of the controls on it.
 void coloraSfondo(QWidget* finestra);
 
+// Narrows a control's letters until its text fits its width: the windows' font is a little
+// wider than the one the sizes were made for.
+void adattaTesto(QWidget* c);
+
 }  // namespace vornel
