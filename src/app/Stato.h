@@ -39,6 +39,7 @@ struct Stato {
         return a;
     }();
     int PassoAnimazione = 15, FaseSalto = 0;
+    int FotogrammaAnimazione = 0;  // the logo's image counter, of the About box and the options
 };
 
 inline const QString FineAvvio = QStringLiteral("Basta!");

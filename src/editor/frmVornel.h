@@ -24,15 +24,16 @@ namespace vornel {
 class Mappa;
 class PulsanteChiave;
 class frmCambia;
+class frmInfo;
+class frmOpzioni;
 class frmRuota;
-
 class frmStampa;
 
 // The main window. Its members live in the files frmVornel_*.cpp of each subsystem's folder:
 // the construction, drawing, the mouse and painting, the panel, the status line, the tools and
 // the clipboard and replace commands (Appunti) in editor/; the level switch and undo (Livello)
-// and the file commands (File) in levels/; the close sequence in app/; the print command in
-// print/.
+// and the file commands (File) in levels/; the close sequence in app/; the options (Opzioni) in
+// game/; the About box (Info) in about/; the print command in print/.
 class frmVornel : public QMainWindow {
     Q_OBJECT
 public:
@@ -65,6 +66,8 @@ public:
     void mnuCopiaItem_Click();
     void mnuRuotaItem_Click();
     void mnuCambiaItem_Click();
+    void mnuOpzioniItem_Click();
+    void mnuInfoItem_Click();
 
     // Controls' events.
     void cboLevel_Click();
@@ -194,6 +197,8 @@ private:
     frmRuota* ruota = nullptr;
     frmCambia* cambia = nullptr;
     frmStampa* foglio = nullptr;  // the print sheet, made at the first print and kept
+    frmOpzioni* opzioni = nullptr;  // the dialogs, made with the window and only hidden
+    frmInfo* info = nullptr;
 };
 
 }  // namespace vornel

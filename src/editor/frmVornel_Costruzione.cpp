@@ -1,9 +1,12 @@
-// The construction of the main window: menus, map area, level panel, status line, toolbars.
+// The construction of the main window: menus, map area, level panel, status line, toolbars,
+// and the dialogs it owns.
+#include "about/frmInfo.h"
 #include "editor/Mappa.h"
 #include "editor/PulsanteChiave.h"
 #include "editor/Risorse.h"
 #include "editor/TabellaOggetti.h"
 #include "editor/frmVornel.h"
+#include "game/frmOpzioni.h"
 #include "platform/Twips.h"
 
 #include <QAction>
@@ -106,6 +109,10 @@ void frmVornel::costruisci() {
     cboLevel->installEventFilter(this);
     txtInfotroniNec->installEventFilter(this);
     setFixedSize(LarghezzaArea, AltezzaArea + menuBar()->sizeHint().height());
+
+    // The options dialog shows the option store from the start.
+    opzioni = new frmOpzioni(stato, piattaforma, *this);
+    info = new frmInfo(stato, *this);
 }
 
 QAction* frmVornel::aggiungiVoce(QMenu* menu, const char* nome, const QString& testo,
@@ -192,7 +199,7 @@ void frmVornel::costruisciMenu() {
                  QKeySequence(QStringLiteral("Ctrl+D")), true);
     separatore(visualizza, "mnuSeparatore20");
     aggiungiVoce(visualizza, "mnuOpzioniItem", QStringLiteral("&Opzioni di Vornel..."),
-                 QKeySequence(QStringLiteral("Ctrl+O")), true);
+                 QKeySequence(QStringLiteral("Ctrl+O")), true, &frmVornel::mnuOpzioniItem_Click);
 
     QMenu* aiuto = menuBar()->addMenu(QStringLiteral("&?"));
     aiuto->setObjectName(QStringLiteral("mnuAiuto"));
@@ -202,7 +209,7 @@ void frmVornel::costruisciMenu() {
                  QKeySequence(Qt::Key_F2), false);
     separatore(aiuto, "mnuSeparatore30");
     aggiungiVoce(aiuto, "mnuInfoItem", QStringLiteral("&Informazioni su Vornel..."),
-                 QKeySequence(Qt::SHIFT | Qt::Key_F1), true);
+                 QKeySequence(Qt::SHIFT | Qt::Key_F1), true, &frmVornel::mnuInfoItem_Click);
 }
 
 void frmVornel::costruisciPannello(QWidget* area) {

@@ -132,6 +132,8 @@ void frmVornel::tlbComandi_ButtonClick(const QString& chiave) {
         {QStringLiteral("Copia"), &frmVornel::mnuCopiaItem_Click},
         {QStringLiteral("Cambia"), &frmVornel::mnuCambiaItem_Click},
         {QStringLiteral("Ruota"), &frmVornel::mnuRuotaItem_Click},
+        {QStringLiteral("Opzioni"), &frmVornel::mnuOpzioniItem_Click},
+        {QStringLiteral("Info"), &frmVornel::mnuInfoItem_Click},
         {QStringLiteral("Esci"), &frmVornel::mnuEsciItem_Click},
     };
     if (const auto comando = comandiDisponibili.value(chiave)) (this->*comando)();
