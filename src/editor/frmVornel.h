@@ -23,11 +23,14 @@ namespace vornel {
 
 class Mappa;
 class PulsanteChiave;
+class frmNome;
+class frmRiordina;
+class frmTrova;
 
 // The main window. Its members live in the files frmVornel_*.cpp of each subsystem's folder:
 // the construction, drawing, the mouse and painting, the panel, the status line and the tools in
-// editor/; the level switch and undo (Livello) and the file commands (File) in levels/; the close
-// sequence in app/.
+// editor/; the level switch and undo (Livello), the file commands (File) and the commands on
+// levels (ComandiLivello) in levels/; the close sequence in app/.
 class frmVornel : public QMainWindow {
     Q_OBJECT
 public:
@@ -56,6 +59,11 @@ public:
     void mnuAnnullaItem_Click();
     void mnuSelezionaItem_Click();
     void mnuIncollaItem_Click();
+    void mnuNuovoSingoloItem_Click();
+    void mnuImportaItem_Click();
+    void mnuNomeItem_Click();
+    void mnuTrovaItem_Click();
+    void mnuRiordinaItem_Click();
 
     // Controls' events.
     void cboLevel_Click();
@@ -146,6 +154,12 @@ private:
     void mostraFileCorrente();
     void mostraSenzaNome();
     void messaggio(const QString& testo, const QString& titolo, Platform::Icon icona);  // OK only
+
+    // The dialogs of the level commands, made at their first use and only hidden afterwards.
+    template <class D> D& dialogo(D*& finestra);
+    frmNome* finestraNome = nullptr;
+    frmTrova* finestraTrova = nullptr;
+    frmRiordina* finestraRiordina = nullptr;
 
     // Drawing.
     void DisegnaArea();

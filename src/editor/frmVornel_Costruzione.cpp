@@ -132,7 +132,7 @@ void frmVornel::costruisciMenu() {
     QMenu* nuovo = file->addMenu(QStringLiteral("&Nuovo"));
     nuovo->setObjectName(QStringLiteral("mnuNuovo"));
     aggiungiVoce(nuovo, "mnuNuovoSingoloItem", QStringLiteral("&Elimina il Livello Corrente"),
-                 QKeySequence(QStringLiteral("Ctrl+Q")), false);
+                 QKeySequence(QStringLiteral("Ctrl+Q")), false, &frmVornel::mnuNuovoSingoloItem_Click);
     aggiungiVoce(nuovo, "mnuNuovoTuttiItem", QStringLiteral("&Nuovo File di Livelli Vuoti"), {},
                  true, &frmVornel::mnuNuovoTuttiItem_Click);
     aggiungiVoce(nuovo, "mnuDefaultItem", QStringLiteral("&Carica i Livelli Originali"), {}, true,
@@ -144,7 +144,7 @@ void frmVornel::costruisciMenu() {
     aggiungiVoce(file, "mnuEsportaItem", QStringLiteral("&Esporta Tutti i Livelli..."),
                  QKeySequence(QStringLiteral("Ctrl+E")), false, &frmVornel::mnuEsportaItem_Click);
     aggiungiVoce(file, "mnuImportaItem", QStringLiteral("Importa il &Livello Corrente da un Demo..."),
-                 QKeySequence(QStringLiteral("Ctrl+L")), false);
+                 QKeySequence(QStringLiteral("Ctrl+L")), false, &frmVornel::mnuImportaItem_Click);
     separatore(file, "mnuSeparatore00");
     aggiungiVoce(file, "mnuStampaItem", QStringLiteral("Stam&pa il Livello Corrente"),
                  QKeySequence(QStringLiteral("Ctrl+P")), false);
@@ -177,12 +177,12 @@ void frmVornel::costruisciMenu() {
                  QKeySequence(QStringLiteral("Ctrl+R")), false);
     separatore(modifica, "mnuSeparatore12");
     aggiungiVoce(modifica, "mnuTrovaItem", QStringLiteral("&Trova una Sequenza di Caratteri..."),
-                 QKeySequence(QStringLiteral("Ctrl+T")), false);
+                 QKeySequence(QStringLiteral("Ctrl+T")), false, &frmVornel::mnuTrovaItem_Click);
     separatore(modifica, "mnuSeparatore13");
     aggiungiVoce(modifica, "mnuNomeItem", QStringLiteral("Ri&nomina il Livello Corrente..."),
-                 QKeySequence(QStringLiteral("Ctrl+N")), false);
+                 QKeySequence(QStringLiteral("Ctrl+N")), false, &frmVornel::mnuNomeItem_Click);
     aggiungiVoce(modifica, "mnuRiordinaItem", QStringLiteral("&Ordinamento dei Livelli"),
-                 QKeySequence(QStringLiteral("Ctrl+W")), false);
+                 QKeySequence(QStringLiteral("Ctrl+W")), false, &frmVornel::mnuRiordinaItem_Click);
 
     QMenu* visualizza = menuBar()->addMenu(QStringLiteral("&Visualizza"));
     visualizza->setObjectName(QStringLiteral("mnuVisualizza"));

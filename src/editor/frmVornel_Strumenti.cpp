@@ -128,11 +128,13 @@ void frmVornel::cboLevel_KeyPress(int carattere) {
 
 void frmVornel::tlbComandi_ButtonClick(const QString& chiave) {
     static const QMap<QString, void (frmVornel::*)()> comandiDisponibili = {
+        {QStringLiteral("Nuovo"), &frmVornel::mnuNuovoSingoloItem_Click},
         {QStringLiteral("Apri"), &frmVornel::mnuApriItem_Click},
         {QStringLiteral("Salva"), &frmVornel::mnuSalvaItem_Click},
         {QStringLiteral("Annulla"), &frmVornel::mnuAnnullaItem_Click},
         {ChiaveSeleziona, &frmVornel::mnuSelezionaItem_Click},
         {ChiaveIncolla, &frmVornel::mnuIncollaItem_Click},
+        {QStringLiteral("Nome"), &frmVornel::mnuNomeItem_Click},
         {QStringLiteral("Esci"), &frmVornel::mnuEsciItem_Click},
     };
     if (const auto comando = comandiDisponibili.value(chiave)) (this->*comando)();
