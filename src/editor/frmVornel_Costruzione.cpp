@@ -219,11 +219,14 @@ void frmVornel::costruisciPannello(QWidget* area) {
 
     cboLevel = new QComboBox(fraLivello);
     cboLevel->setObjectName(QStringLiteral("cboLevel"));
+    // A drop-down list: a window of some 16 entries below the box, with a scroll bar. Set before
+    // anything makes the list's window (a font change does), which takes its scroll bar from it.
+    cboLevel->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
     cboLevel->setGeometry(twips(45), twips(240), twips(3225), twips(330));
     QFont carattereLista(QStringLiteral("Courier New"));
     carattereLista.setPointSizeF(8.25);
     cboLevel->setFont(carattereLista);
-    cboLevel->setMaxVisibleItems(20);
+    cboLevel->setMaxVisibleItems(16);
     // Every choice of the user, of the same entry too, is a click; the program selects through
     // selezionaLivello, which clicks only when the index changes.
     connect(cboLevel, &QComboBox::activated, this, [this] { cboLevel_Click(); });
