@@ -10,7 +10,8 @@ namespace {
 
 constexpr int LunghezzaSenzaPosizione = LunghezzaVoceLivello + 7;  // the text and "   =>  "
 
-QString voceLivello(const QString& voceNuovo) { return voceNuovo.left(LunghezzaVoceLivello); }
+// The level list text at the head of a new-order item.
+QString testoLivello(const QString& voceNuovo) { return voceNuovo.left(LunghezzaVoceLivello); }
 
 int vecchioIndice(const QString& voce) { return voce.left(3).toInt() - 1; }
 
@@ -19,7 +20,7 @@ void accoda(ElencoOrdine& nuovo, const QString& voce) {
 }
 
 void rimetti(ElencoOrdine& vecchio, const QString& voceNuovo) {
-    const QString voce = voceLivello(voceNuovo);
+    const QString voce = testoLivello(voceNuovo);
     const auto posto = std::lower_bound(vecchio.begin(), vecchio.end(), voce,
                                         [](const VoceOrdine& v, const QString& t) { return v.testo < t; });
     vecchio.insert(posto, {voce, false});
