@@ -25,15 +25,19 @@ class Mappa;
 class PulsanteChiave;
 class frmCambia;
 class frmInfo;
+class frmNome;
 class frmOpzioni;
+class frmRiordina;
 class frmRuota;
 class frmStampa;
+class frmTrova;
 
 // The main window. Its members live in the files frmVornel_*.cpp of each subsystem's folder:
 // the construction, drawing, the mouse and painting, the panel, the status line, the tools and
-// the clipboard and replace commands (Appunti) in editor/; the level switch and undo (Livello)
-// and the file commands (File) in levels/; the close sequence in app/; the options (Opzioni) in
-// game/; the About box (Info) in about/; the print command in print/.
+// the clipboard and replace commands (Appunti) in editor/; the level switch and undo (Livello),
+// the file commands (File) and the commands on levels (ComandiLivello) in levels/; the close
+// sequence in app/; the options (Opzioni) in game/; the About box (Info) in about/; the print
+// command in print/.
 class frmVornel : public QMainWindow {
     Q_OBJECT
 public:
@@ -68,6 +72,11 @@ public:
     void mnuCambiaItem_Click();
     void mnuOpzioniItem_Click();
     void mnuInfoItem_Click();
+    void mnuNuovoSingoloItem_Click();
+    void mnuImportaItem_Click();
+    void mnuNomeItem_Click();
+    void mnuTrovaItem_Click();
+    void mnuRiordinaItem_Click();
 
     // Controls' events.
     void cboLevel_Click();
@@ -159,6 +168,12 @@ private:
     void mostraFileCorrente();
     void mostraSenzaNome();
     void messaggio(const QString& testo, const QString& titolo, Platform::Icon icona);  // OK only
+
+    // The dialogs of the level commands, made at their first use and only hidden afterwards.
+    template <class D> D& dialogo(D*& finestra);
+    frmNome* finestraNome = nullptr;
+    frmTrova* finestraTrova = nullptr;
+    frmRiordina* finestraRiordina = nullptr;
 
     // Drawing.
     void DisegnaArea();
