@@ -1,5 +1,6 @@
 #include "app/Configurazione.h"
 
+#include "app/Stato.h"
 #include "levels/Numeri.h"
 #include "levels/FileLivelli.h"
 
@@ -185,8 +186,76 @@ bool scriviConfigurazione(const QString& cartellaProgramma, const Configurazione
                             testoConfigurazione(c, livelloCorrente), errore);
 }
 
+Configurazione configurazioneDi(const Stato& stato, double formX, double formY) {
+    Configurazione c;
+    c.impostazioni = stato.impostazioni;
+    c.FileLivelli = stato.raccolta.FileLivelli;
+    c.FileLivelli2 = stato.recenti.voci[1];
+    c.FileLivelli3 = stato.recenti.voci[2];
+    c.FormX = formX;
+    c.FormY = formY;
+    return c;
+}
+
+bool rileggiOpzioni(const QString& cartellaProgramma, OpzioniRilette& o, QString& errore) {
+    QFile file(cartellaProgramma + NomeConfigurazione);
+    if (!file.open(QIODevice::ReadOnly)) {
+        errore = file.errorString();
+        return false;
+    }
+    // Line `numero`, counting the lines before it as read.
+    int lette = 0;
+    auto riga = [&](int numero) {
+        std::optional<QString> r;
+        while (lette < numero && (r = prossimaRiga(file))) ++lette;
+        if (!r && lette < numero)
+            errore = file.error() != QFileDevice::NoError
+                         ? file.errorString()
+                         : QStringLiteral("Il file termina prima della riga %1.").arg(numero);
+        return r;
+    };
+    auto valoreNonValido = [&](int numero) {
+        errore = QStringLiteral("Valore non valido nella riga %1.").arg(numero);
+        return false;
+    };
+    Impostazioni& s = o.impostazioni;
+
+    const auto riga2 = riga(2);
+    if (!riga2) return false;
+    s.PercorsoSupaplex = riga2->mid(9);
+    o.CartellaSupaplex = cartellaDi(s.PercorsoSupaplex);
+
+    const auto riga6 = riga(6);
+    if (!riga6) return false;
+    auto si = [&](int carattere) { return riga6->mid(carattere - 1, 1) == QStringLiteral("S"); };
+    s.EstensioniSPFix = o.chkSPFix = si(9);
+    s.AccessoTotale = si(10);
+    bool* caselle[] = {&s.ModalitaDebug, &s.DemoVeloce, &s.VelocitaAutomatica,
+                       &s.SalvaPrimaDiAvviare, &s.BordoModificabile};
+    for (int i = 0; i < 5; ++i) *caselle[i] = si(11 + i);
+    if (riga6->size() < 16) return valoreNonValido(6);
+    s.Giocatore = QString::number(riga6->at(15).unicode() - 64);
+    const long long velocita = arrotondaPari(valoreTesto(riga6->right(2)));
+    if (velocita < 0 || velocita > 10) return valoreNonValido(6);
+    s.Velocita = int(velocita);
+
+    const auto riga7 = riga(7);
+    if (!riga7) return false;
+    const long long x = arrotondaPari(119 - valoreTesto(riga7->mid(9, 3)));
+    if (x < 0 || x > PosizioniPennelloX) return valoreNonValido(7);
+    s.LarghezzaPennello = int(119 - x);
+    const long long y = arrotondaPari(47 - valoreTesto(riga7->right(2)));
+    if (y < 0 || y > PosizioniPennelloY) return valoreNonValido(7);
+    s.AltezzaPennello = int(47 - y);
+    return true;
+}
+
 QString testoImpossibileCreareConfigurazione(const QString& errore) {
     return MessaggioImpossibileCreareConfigurazione + QStringLiteral("\r\r") + errore;
+}
+
+QString testoImpossibileAprireConfigurazione(const QString& errore) {
+    return QStringLiteral("Impossibile Aprire Vornel.ini (File di Configurazione):\r\r") + errore;
 }
 
 }  // namespace vornel

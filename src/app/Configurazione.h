@@ -7,6 +7,8 @@
 
 namespace vornel {
 
+struct Stato;
+
 inline const QString NomeConfigurazione = QStringLiteral("Vornel.ini");
 inline const QString MessaggioConfigurazioneCorrotta =
     QStringLiteral("Vornel.ini (File di Configurazione) Corrotto.");
@@ -47,7 +49,27 @@ QByteArray testoConfigurazione(const Configurazione& c, int livelloCorrente);
 bool scriviConfigurazione(const QString& cartellaProgramma, const Configurazione& c,
                           int livelloCorrente, QString& errore);
 
-// The message of a failed creation: the fixed text, two carriage returns, the system's text.
+// What the program writes into "Vornel.ini": the option store, the recent levels files and the
+// main window's position in twips.
+Configurazione configurazioneDi(const Stato& stato, double formX, double formY);
+
+// What the options dialog takes back from "Vornel.ini": the option store (with the committed SPFix
+// flag), the dialog's SPFix box and the committed game folder.
+struct OpzioniRilette {
+    Impostazioni impostazioni;
+    bool chkSPFix = true;
+    QString CartellaSupaplex;
+};
+
+// Reads lines 2, 6 and 7 of cartellaProgramma + "Vornel.ini" back by position, without the
+// start-up checks, into `o` value by value. False, with the reason in `errore`, when the file
+// cannot be read, a line is missing or a value lies outside its control's range; the values read
+// before stay in `o`.
+bool rileggiOpzioni(const QString& cartellaProgramma, OpzioniRilette& o, QString& errore);
+
+// The messages of a failed creation and a failed reading: the fixed text, two carriage
+// returns, the system's text.
 QString testoImpossibileCreareConfigurazione(const QString& errore);
+QString testoImpossibileAprireConfigurazione(const QString& errore);
 
 }  // namespace vornel

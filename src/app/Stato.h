@@ -31,7 +31,7 @@ struct Stato {
     AreaCopiata copia;
     int MurphyX = -1, MurphyY = -1;
     ListaPorte porte;
-    bool Attesa = false;
+    bool Attesa = false;      // the paint lock, until the time of day FineAttesa (seconds)
     double FineAttesa = 0.0;
     std::array<int, 46> OggettiDaCambiare = [] {
         std::array<int, 46> a{};
@@ -39,6 +39,7 @@ struct Stato {
         return a;
     }();
     int PassoAnimazione = 15, FaseSalto = 0;
+    int FotogrammaAnimazione = 0;  // the logo's image counter, of the About box and the options
 };
 
 inline const QString FineAvvio = QStringLiteral("Basta!");

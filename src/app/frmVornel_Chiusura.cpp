@@ -12,15 +12,9 @@ bool frmVornel::sequenzaChiusura() {
     bool segnalato = false;
     if (!chiediLivello(DomandaUscire, &segnalato)) return false;
 
-    Configurazione c;
-    c.impostazioni = stato.impostazioni;
-    c.FileLivelli = r.FileLivelli;
-    c.FileLivelli2 = stato.recenti.voci[1];
-    c.FileLivelli3 = stato.recenti.voci[2];
-    c.FormX = x() * 15;
-    c.FormY = y() * 15;
     QString errore;
-    const bool scritto = scriviConfigurazione(stato.CartellaProgramma, c, r.LivelloCorrente, errore);
+    const bool scritto = scriviConfigurazione(
+        stato.CartellaProgramma, configurazioneDi(stato, x() * 15, y() * 15), r.LivelloCorrente, errore);
     if (!scritto &&
         piattaforma.messageBox(testoImpossibileCreareConfigurazione(errore) +
                                    QStringLiteral("\r\r\rUscire Ugualmente da Vornel?"),

@@ -7,7 +7,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cstring>
 
 namespace vornel {
 
@@ -23,12 +22,7 @@ Mappa::Mappa(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-Mappa::Disegno::Disegno(Mappa& m)
-    : mappa(m),
-      primaRiga(m.immagineMappa.bits()),  // detaches the image once, should a copy share it
-      passo(m.immagineMappa.bytesPerLine()),
-      striscia{risorse::striscia().constBits(), risorse::striscia().bytesPerLine()},
-      sconosciuta{risorse::tesseraSconosciuta().constBits(), risorse::tesseraSconosciuta().bytesPerLine()} {}
+Mappa::Disegno::Disegno(Mappa& m) : mappa(m), copia(m.immagineMappa) {}
 
 Mappa::Disegno::~Disegno() {
     if (x2 < 0) return;
@@ -38,15 +32,7 @@ Mappa::Disegno::~Disegno() {
 
 void Mappa::Disegno::tessera(int x, int y, int t) {
     if (!sullaMappa(x, y)) return;
-    constexpr qsizetype Pixel = sizeof(quint32);
-    const bool nota = t >= 0 && t < NumeroTessere;
-    const uchar* da = nota ? striscia.prima + t * LarghezzaTessera * Pixel : sconosciuta.prima;
-    const qsizetype passoDa = nota ? striscia.passo : sconosciuta.passo;
-    const qsizetype passoA = passo;  // a local, so that the byte copies need not reload it
-    uchar* a = primaRiga + (MargineMappaY + y * AltezzaTessera) * passoA +
-               (MargineMappaX + x * LarghezzaTessera) * Pixel;
-    for (int riga = 0; riga < AltezzaTessera; ++riga, a += passoA, da += passoDa)
-        std::memcpy(a, da, LarghezzaTessera * Pixel);
+    copia.copia(MargineMappaX + x * LarghezzaTessera, MargineMappaY + y * AltezzaTessera, t);
     x1 = std::min(x1, x);
     y1 = std::min(y1, y);
     x2 = std::max(x2, x);

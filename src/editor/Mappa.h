@@ -39,14 +39,8 @@ public:
         void tessera(int x, int y, int t);
 
     private:
-        struct Righe {
-            const uchar* prima;
-            qsizetype passo;
-        };
         Mappa& mappa;
-        uchar* primaRiga;
-        qsizetype passo;
-        Righe striscia, sconosciuta;
+        risorse::CopiaTessere copia;
         int x1 = LarghezzaMappa, y1 = AltezzaMappa, x2 = -1, y2 = -1;  // the cells drawn so far
     };
 

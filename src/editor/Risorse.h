@@ -38,6 +38,23 @@ constexpr int LatoIconaFinestra = 32;
 
 const QImage& striscia();            // 2106 x 16, Format_ARGB32_Premultiplied
 const QImage& tesseraSconosciuta();  // 13 x 16, drawn for a tile number above 161
+// Copies tiles of the symbol strip into an image of Format_ARGB32_Premultiplied. The first rows
+// and strides of the image and of the pictures are taken once, when the copier is made: the
+// image is detached at most once.
+class CopiaTessere {
+public:
+    explicit CopiaTessere(QImage& destinazione);
+    // Copies the leftmost `colonne` columns (at most 13) of tile t, or of the unknown-object
+    // picture for a tile the strip does not have, with its top-left pixel at (x, y). The caller
+    // keeps the tile inside the image.
+    void copia(int x, int y, int tessera, int colonne = LarghezzaTessera);
+
+private:
+    uchar* primaRiga;
+    qsizetype passo;
+    const uchar *striscia, *sconosciuta;
+    qsizetype passoStriscia, passoSconosciuta;
+};
 QPixmap immaginePalette(int n);      // 0 the empty cell, 1..45; the mask colour made transparent
 QCursor puntatore(int n);            // 1..44, hot spot PuntoCaldo
 QPixmap iconaComando(int n);         // 1..15

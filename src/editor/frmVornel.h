@@ -24,12 +24,20 @@ namespace vornel {
 class Mappa;
 class PulsanteChiave;
 class frmCambia;
+class frmInfo;
+class frmNome;
+class frmOpzioni;
+class frmRiordina;
 class frmRuota;
+class frmStampa;
+class frmTrova;
 
 // The main window. Its members live in the files frmVornel_*.cpp of each subsystem's folder:
 // the construction, drawing, the mouse and painting, the panel, the status line, the tools and
-// the clipboard and replace commands (Appunti) in editor/; the level switch and undo (Livello) and the file commands (File) in levels/; the close
-// sequence in app/.
+// the clipboard and replace commands (Appunti) in editor/; the level switch and undo (Livello),
+// the file commands (File) and the commands on levels (ComandiLivello) in levels/; the close
+// sequence in app/; the options (Opzioni) in game/; the About box (Info) in about/; the print
+// command in print/.
 class frmVornel : public QMainWindow {
     Q_OBJECT
 public:
@@ -54,14 +62,23 @@ public:
     void mnuUltimoItem_Click() { comandoRecente(1); }
     void mnuPenultimoItem_Click() { comandoRecente(2); }
     void mnuTerzultimoItem_Click() { comandoRecente(3); }
+    void mnuStampaItem_Click();
     void mnuEsciItem_Click();
     void mnuAnnullaItem_Click();
     void mnuSelezionaItem_Click();
     void mnuIncollaItem_Click();
     void mnuSupaItem_Click();
+    void mnuDemoItem_Click();
     void mnuCopiaItem_Click();
     void mnuRuotaItem_Click();
     void mnuCambiaItem_Click();
+    void mnuOpzioniItem_Click();
+    void mnuInfoItem_Click();
+    void mnuNuovoSingoloItem_Click();
+    void mnuImportaItem_Click();
+    void mnuNomeItem_Click();
+    void mnuTrovaItem_Click();
+    void mnuRiordinaItem_Click();
 
     // Controls' events.
     void cboLevel_Click();
@@ -84,6 +101,7 @@ public:
     PulsanteChiave* pulsanteComando(const QString& chiave) const;
     PulsanteChiave* pulsantePalette(const QString& chiave) const;
     const QImage& immagineMappa() const;
+    frmStampa* foglioStampa() const { return foglio; }  // none before the first print
     int puntatoreFinestra() const { return puntatoreMostrato; }
     QString filtroDialogo() const { return filtroCorrente; }
     int indiceFiltroDialogo() const { return indiceFiltro; }
@@ -154,6 +172,12 @@ private:
     void messaggio(const QString& testo, const QString& titolo, Platform::Icon icona);  // OK only
     void attenzione(const QString& testo);  // OK only, critical, "Attenzione!"
 
+    // The dialogs of the level commands, made at their first use and only hidden afterwards.
+    template <class D> D& dialogo(D*& finestra);
+    frmNome* finestraNome = nullptr;
+    frmTrova* finestraTrova = nullptr;
+    frmRiordina* finestraRiordina = nullptr;
+
     // Drawing.
     void DisegnaArea();
     void DisegnaMurphy();
@@ -190,6 +214,9 @@ private:
     QCursor iconaPuntatore;  // the chosen palette object's pointer
     frmRuota* ruota = nullptr;
     frmCambia* cambia = nullptr;
+    frmStampa* foglio = nullptr;  // the print sheet, made at the first print and kept
+    frmOpzioni* opzioni = nullptr;  // the dialogs, made with the window and only hidden
+    frmInfo* info = nullptr;
 };
 
 }  // namespace vornel

@@ -1,9 +1,12 @@
-// The construction of the main window: menus, map area, level panel, status line, toolbars.
+// The construction of the main window: menus, map area, level panel, status line, toolbars,
+// and the dialogs it owns.
+#include "about/frmInfo.h"
 #include "editor/Mappa.h"
 #include "editor/PulsanteChiave.h"
 #include "editor/Risorse.h"
 #include "editor/TabellaOggetti.h"
 #include "editor/frmVornel.h"
+#include "game/frmOpzioni.h"
 #include "platform/Twips.h"
 
 #include <QAction>
@@ -106,6 +109,10 @@ void frmVornel::costruisci() {
     cboLevel->installEventFilter(this);
     txtInfotroniNec->installEventFilter(this);
     setFixedSize(LarghezzaArea, AltezzaArea + menuBar()->sizeHint().height());
+
+    // The options dialog shows the option store from the start.
+    opzioni = new frmOpzioni(stato, piattaforma, *this);
+    info = new frmInfo(stato, *this);
 }
 
 QAction* frmVornel::aggiungiVoce(QMenu* menu, const char* nome, const QString& testo,
@@ -132,7 +139,7 @@ void frmVornel::costruisciMenu() {
     QMenu* nuovo = file->addMenu(QStringLiteral("&Nuovo"));
     nuovo->setObjectName(QStringLiteral("mnuNuovo"));
     aggiungiVoce(nuovo, "mnuNuovoSingoloItem", QStringLiteral("&Elimina il Livello Corrente"),
-                 QKeySequence(QStringLiteral("Ctrl+Q")), false);
+                 QKeySequence(QStringLiteral("Ctrl+Q")), false, &frmVornel::mnuNuovoSingoloItem_Click);
     aggiungiVoce(nuovo, "mnuNuovoTuttiItem", QStringLiteral("&Nuovo File di Livelli Vuoti"), {},
                  true, &frmVornel::mnuNuovoTuttiItem_Click);
     aggiungiVoce(nuovo, "mnuDefaultItem", QStringLiteral("&Carica i Livelli Originali"), {}, true,
@@ -144,10 +151,10 @@ void frmVornel::costruisciMenu() {
     aggiungiVoce(file, "mnuEsportaItem", QStringLiteral("&Esporta Tutti i Livelli..."),
                  QKeySequence(QStringLiteral("Ctrl+E")), false, &frmVornel::mnuEsportaItem_Click);
     aggiungiVoce(file, "mnuImportaItem", QStringLiteral("Importa il &Livello Corrente da un Demo..."),
-                 QKeySequence(QStringLiteral("Ctrl+L")), false);
+                 QKeySequence(QStringLiteral("Ctrl+L")), false, &frmVornel::mnuImportaItem_Click);
     separatore(file, "mnuSeparatore00");
     aggiungiVoce(file, "mnuStampaItem", QStringLiteral("Stam&pa il Livello Corrente"),
-                 QKeySequence(QStringLiteral("Ctrl+P")), false);
+                 QKeySequence(QStringLiteral("Ctrl+P")), false, &frmVornel::mnuStampaItem_Click);
     separatore(file, "mnuSeparatore01");
     aggiungiVoce(file, "mnuUltimoItem", QStringLiteral("&1 "), {}, true,
                  &frmVornel::mnuUltimoItem_Click)->setVisible(false);
@@ -177,22 +184,22 @@ void frmVornel::costruisciMenu() {
                  QKeySequence(QStringLiteral("Ctrl+R")), false, &frmVornel::mnuRuotaItem_Click);
     separatore(modifica, "mnuSeparatore12");
     aggiungiVoce(modifica, "mnuTrovaItem", QStringLiteral("&Trova una Sequenza di Caratteri..."),
-                 QKeySequence(QStringLiteral("Ctrl+T")), false);
+                 QKeySequence(QStringLiteral("Ctrl+T")), false, &frmVornel::mnuTrovaItem_Click);
     separatore(modifica, "mnuSeparatore13");
     aggiungiVoce(modifica, "mnuNomeItem", QStringLiteral("Ri&nomina il Livello Corrente..."),
-                 QKeySequence(QStringLiteral("Ctrl+N")), false);
+                 QKeySequence(QStringLiteral("Ctrl+N")), false, &frmVornel::mnuNomeItem_Click);
     aggiungiVoce(modifica, "mnuRiordinaItem", QStringLiteral("&Ordinamento dei Livelli"),
-                 QKeySequence(QStringLiteral("Ctrl+W")), false);
+                 QKeySequence(QStringLiteral("Ctrl+W")), false, &frmVornel::mnuRiordinaItem_Click);
 
     QMenu* visualizza = menuBar()->addMenu(QStringLiteral("&Visualizza"));
     visualizza->setObjectName(QStringLiteral("mnuVisualizza"));
     aggiungiVoce(visualizza, "mnuSupaItem", QStringLiteral("&Gioca il Livello Corrente"),
                  QKeySequence(Qt::Key_F5), false, &frmVornel::mnuSupaItem_Click);
     aggiungiVoce(visualizza, "mnuDemoItem", QStringLiteral("&Esegui un Demo..."),
-                 QKeySequence(QStringLiteral("Ctrl+D")), true);
+                 QKeySequence(QStringLiteral("Ctrl+D")), true, &frmVornel::mnuDemoItem_Click);
     separatore(visualizza, "mnuSeparatore20");
     aggiungiVoce(visualizza, "mnuOpzioniItem", QStringLiteral("&Opzioni di Vornel..."),
-                 QKeySequence(QStringLiteral("Ctrl+O")), true);
+                 QKeySequence(QStringLiteral("Ctrl+O")), true, &frmVornel::mnuOpzioniItem_Click);
 
     QMenu* aiuto = menuBar()->addMenu(QStringLiteral("&?"));
     aiuto->setObjectName(QStringLiteral("mnuAiuto"));
@@ -202,7 +209,7 @@ void frmVornel::costruisciMenu() {
                  QKeySequence(Qt::Key_F2), false);
     separatore(aiuto, "mnuSeparatore30");
     aggiungiVoce(aiuto, "mnuInfoItem", QStringLiteral("&Informazioni su Vornel..."),
-                 QKeySequence(Qt::SHIFT | Qt::Key_F1), true);
+                 QKeySequence(Qt::SHIFT | Qt::Key_F1), true, &frmVornel::mnuInfoItem_Click);
 }
 
 void frmVornel::costruisciPannello(QWidget* area) {
@@ -219,11 +226,14 @@ void frmVornel::costruisciPannello(QWidget* area) {
 
     cboLevel = new QComboBox(fraLivello);
     cboLevel->setObjectName(QStringLiteral("cboLevel"));
+    // A drop-down list: a window of some 16 entries below the box, with a scroll bar. Set before
+    // anything makes the list's window (a font change does), which takes its scroll bar from it.
+    cboLevel->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
     cboLevel->setGeometry(twips(45), twips(240), twips(3225), twips(330));
     QFont carattereLista(QStringLiteral("Courier New"));
     carattereLista.setPointSizeF(8.25);
     cboLevel->setFont(carattereLista);
-    cboLevel->setMaxVisibleItems(20);
+    cboLevel->setMaxVisibleItems(16);
     // Every choice of the user, of the same entry too, is a click; the program selects through
     // selezionaLivello, which clicks only when the index changes.
     connect(cboLevel, &QComboBox::activated, this, [this] { cboLevel_Click(); });

@@ -124,6 +124,7 @@ void frmVornel::cboLevel_KeyPress(int carattere) {
 
 void frmVornel::tlbComandi_ButtonClick(const QString& chiave) {
     static const QMap<QString, void (frmVornel::*)()> comandiDisponibili = {
+        {QStringLiteral("Nuovo"), &frmVornel::mnuNuovoSingoloItem_Click},
         {QStringLiteral("Apri"), &frmVornel::mnuApriItem_Click},
         {QStringLiteral("Salva"), &frmVornel::mnuSalvaItem_Click},
         {QStringLiteral("Annulla"), &frmVornel::mnuAnnullaItem_Click},
@@ -133,6 +134,9 @@ void frmVornel::tlbComandi_ButtonClick(const QString& chiave) {
         {QStringLiteral("Copia"), &frmVornel::mnuCopiaItem_Click},
         {QStringLiteral("Cambia"), &frmVornel::mnuCambiaItem_Click},
         {QStringLiteral("Ruota"), &frmVornel::mnuRuotaItem_Click},
+        {QStringLiteral("Opzioni"), &frmVornel::mnuOpzioniItem_Click},
+        {QStringLiteral("Info"), &frmVornel::mnuInfoItem_Click},
+        {QStringLiteral("Nome"), &frmVornel::mnuNomeItem_Click},
         {QStringLiteral("Esci"), &frmVornel::mnuEsciItem_Click},
     };
     if (const auto comando = comandiDisponibili.value(chiave)) (this->*comando)();

@@ -25,6 +25,9 @@ bool nellaCartella(const QString& percorso, const QString& cartella);
 // True when the levels file is the game's own "LEVELS.DAT" (its last two characters "AT", case counts).
 bool fileOriginale(const QString& fileLivelli);
 
+// The paint lock's end while the demo dialog is open: beyond every time of day.
+constexpr double FineAttesaAperta = 100000;
+
 inline const QString MessaggioSupaplexNonTrovato =
     QStringLiteral("Supaplex NON Trovato.\rControllare l'Indirizzo nelle Opzioni.");
 

@@ -15,6 +15,15 @@ Livello Livello::daBytes(const char* dati) {
     return l;
 }
 
+QByteArray Livello::Titolo() const {
+    return QByteArray(reinterpret_cast<const char*>(byte.data()) + offset::Titolo, offset::LunghezzaTitolo);
+}
+
+void Livello::scriviTitolo(const QByteArray& titolo) {
+    std::copy_n(titolo.constData(), std::min<qsizetype>(titolo.size(), offset::LunghezzaTitolo),
+                byte.begin() + offset::Titolo);
+}
+
 namespace {
 
 Livello costruisciVuoto() {

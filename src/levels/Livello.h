@@ -49,6 +49,8 @@ struct Livello {
     std::uint8_t GravitaIniziale() const { return campo(offset::GravitaIniziale); }
     std::uint8_t InfotroniNecessari() const { return campo(offset::InfotroniNecessari); }
     std::uint8_t ContaPorte() const { return campo(offset::ContaPorte); }
+    QByteArray Titolo() const;
+    void scriviTitolo(const QByteArray& titolo);  // its first 23 bytes
 
     // Byte `b` (0..5) of gravity-port entry `k` (0..9): the VocePorta layout.
     std::uint8_t& vocePorta(int k, int b) {

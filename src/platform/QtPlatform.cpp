@@ -140,16 +140,24 @@ bool QtPlatform::startProgram(const QString& program, const QStringList& argumen
     return false;
 }
 
+// On the system's default printer, without a page setup: none, one that is not ready or a
+// failed job is a failure.
 bool QtPlatform::print(const QImage& image) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) return false;
+    if (info.isNull() || info.state() == QPrinter::Error) return false;
     QPrinter printer(info);
+    return printer.isValid() && printOn(printer, image);
+}
+
+bool QtPlatform::printOn(QPrinter& printer, const QImage& image) {
     QPainter painter;
     if (!painter.begin(&printer)) return false;
+    painter.setRenderHint(QPainter::LosslessImageRendering);  // pixel art, never JPEG
     const QRect page = painter.viewport();
     const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
     painter.drawImage(QRect(page.topLeft(), size), image);
-    return painter.end();
+    return painter.end() && printer.printerState() != QPrinter::Error &&
+           printer.printerState() != QPrinter::Aborted;
 }
 
 }  // namespace vornel

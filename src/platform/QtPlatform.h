@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 
+class QPrinter;
 class QWidget;
 
 namespace vornel {
@@ -19,6 +20,10 @@ public:
     bool startProgram(const QString& program, const QStringList& arguments,
                       const QString& folder) override;
     bool print(const QImage& image) override;
+
+    // Prints the image as one page on `printer`, scaled to the page's printable width with its
+    // proportions kept (to its height where the width would not fit); false when the job fails.
+    static bool printOn(QPrinter& printer, const QImage& image);
 
     // "text|pattern|..." as Qt name filters; patterns match in any letter case.
     static QStringList qtFilters(const QString& filter);

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -39,6 +40,7 @@ struct Gioco {
         bool salvaPrima = false;
         bool vuoto = false;    // level 5 is the blank level
         bool murphy = true;
+        QString livello = QStringLiteral("005");  // "#=" of the configuration
     };
     explicit Gioco(const Opzioni& o) {
         cartellaGioco = b.percorso(QStringLiteral("super plex/"));
@@ -51,7 +53,7 @@ struct Gioco {
         const QString opzioni = QStringLiteral("Opzioni=") + (o.spfix ? u'S' : u'N') + QStringLiteral("SSNN") +
                                 (o.salvaPrima ? u'S' : u'N') + QStringLiteral("NA03");
         b.scriviIni({"[Vornel]", "Supaplex=" + gioco, "Levels1=" + file, "Levels2=", "Levels3=", opzioni,
-                     "Pennello=001x01", "FormX=30", "FormY=405", "#=005"});
+                     "Pennello=001x01", "FormX=30", "FormY=405", "#=" + o.livello});
         f = b.avvia();
     }
     void modifica() {
@@ -59,7 +61,17 @@ struct Gioco {
         b.tratto(20, 10, Qt::LeftButton);
     }
     void gioca() { QTest::keyClick(f, Qt::Key_F5); }
+    void demo() { QTest::keyClick(f, Qt::Key_D, Qt::ControlModifier); }
+    // A demo file in the game folder whose record is the blank level, followed by its moves.
+    QString scriviDemo(const QString& nome) {
+        QDir().mkpath(QFileInfo(cartellaGioco + nome).path());
+        scrivi(cartellaGioco + nome, LivelloVuoto().comeBytes() + QByteArray(300, '\x11'));
+        return cartellaGioco + nome;
+    }
 };
+
+const QString DemoCorrotto = QStringLiteral("File Demo Corrotto.");
+const QString DemoFuori = QStringLiteral("Il File Demo Selezionato NON Risiede nella Cartella di Supaplex.");
 
 }  // namespace
 
@@ -238,6 +250,132 @@ private slots:
         g.gioca();
         QTRY_COMPARE_WITH_TIMEOUT(leggi(g.cartellaGioco + QStringLiteral("CODA.TXT")), QByteArray(" /5 # D *3 !07"),
                                   30000);
+        QVERIFY(g.b.piattaforma.messages.isEmpty());
+    }
+
+    // The demo command's steps: each failure with its message, nothing started.
+    void demoInOrdine_data() {
+        QTest::addColumn<bool>("spfix");
+        QTest::addColumn<QString>("scelta");  // relative to the game folder; empty: cancelled
+        QTest::addColumn<int>("lunghezza");   // of the record at the head of the demo file
+        QTest::addColumn<bool>("corrotto");
+        QTest::addColumn<QStringList>("messaggi");
+        QTest::addColumn<bool>("dialogo");
+        QTest::addColumn<QStringList>("argomenti");  // empty: nothing started
+        const QStringList nessuno;
+        QTest::newRow("SPFix spente") << false << "" << 1536 << false
+                                      << QStringList{"La Versione Originale di Supaplex NON Consente di Visualizzare File Demo."}
+                                      << false << nessuno;
+        QTest::newRow("annullato") << true << "" << 1536 << false << nessuno << true << nessuno;
+        QTest::newRow("fuori dalla cartella") << true << "../DEMO1.D01" << 1536 << false << QStringList{DemoFuori}
+                                              << true << nessuno;
+        QTest::newRow("1536 byte") << true << "DEMO1.D01" << 1536 << false << nessuno << true
+                                   << QStringList{":DEMO1.D01", "#", "D", "*3"};
+        QTest::newRow("sottocartella") << true << "DEMOS/X.SP" << 1536 << false << nessuno << true
+                                       << QStringList{":DEMOS/X.SP", "#", "D", "*3"};
+        QTest::newRow("1535 byte") << true << "DEMO1.D01" << 1535 << false << QStringList{DemoCorrotto} << true
+                                   << nessuno;
+        QTest::newRow("record corrotto") << true << "DEMO1.D01" << 1536 << true << QStringList{DemoCorrotto} << true
+                                         << nessuno;
+    }
+    void demoInOrdine() {
+        QFETCH(bool, spfix);
+        QFETCH(QString, scelta);
+        QFETCH(int, lunghezza);
+        QFETCH(bool, corrotto);
+        QFETCH(QStringList, messaggi);
+        QFETCH(bool, dialogo);
+        QFETCH(QStringList, argomenti);
+        Gioco::Opzioni o;
+        o.spfix = spfix;
+        o.livello = QStringLiteral("000");  // the command needs no level
+        Gioco g(o);
+        QVERIFY(g.f);
+        QByteArray record = LivelloVuoto().comeBytes();
+        if (corrotto) record[1444] = 2;  // an initial gravity of 2
+        if (scelta.isEmpty()) {
+            if (dialogo) g.b.piattaforma.cancelFile();
+        } else {
+            // "../" leaves the game folder for the program folder beside it.
+            const QString percorso = scelta.startsWith(QStringLiteral("../")) ? g.b.percorso(scelta.mid(3))
+                                                                              : g.cartellaGioco + scelta;
+            QDir().mkpath(QFileInfo(percorso).path());
+            scrivi(percorso, record.left(lunghezza) + QByteArray(lunghezza < DimensioneLivello ? 0 : 300, '\x11'));
+            g.b.piattaforma.chooseFile(percorso);
+        }
+        for (int i = 0; i < messaggi.size(); ++i) g.b.piattaforma.answer(A::Ok);
+        g.demo();
+        QCOMPARE(g.b.piattaforma.texts(), messaggi);
+        QCOMPARE(g.b.piattaforma.fileRequests.size(), dialogo ? 1 : 0);
+        if (dialogo) {
+            const auto& r = g.b.piattaforma.fileRequests[0];
+            QCOMPARE(r.title, QStringLiteral("Vornel - Esegui un Demo"));
+            QCOMPARE(r.fileName, g.cartellaGioco + QStringLiteral("DEMO?.B??;*.SP"));
+            QCOMPARE(r.filter, QStringLiteral("Demo di SPFix|DEMO?.D??;*.SP"));
+            QCOMPARE(r.filterIndex, 1);
+            QVERIFY(r.mustExist);
+            // The open command finds its levels filter again, the second entry selected.
+            QCOMPARE(g.f->filtroDialogo(),
+                     QStringLiteral("Livelli di Supaplex|LEVELS.DAT|Livelli Aggiuntivi di SPFix|LEVELS.D??"));
+            QCOMPARE(g.f->indiceFiltroDialogo(), 2);
+        }
+        if (argomenti.isEmpty()) {
+            QVERIFY(g.b.piattaforma.starts.isEmpty());
+        } else {
+            QCOMPARE(g.b.piattaforma.starts.size(), 1);
+            QCOMPARE(g.b.piattaforma.starts[0].program, g.gioco);
+            QCOMPARE(g.b.piattaforma.starts[0].arguments, argomenti);
+            QCOMPARE(g.b.piattaforma.folders, QStringList{g.cartellaGioco});
+        }
+    }
+
+    // The paint lock: strokes while the dialog is open and until the rounded end time paint
+    // nothing; the first one at the end time paints.
+    void bloccoDellaPittura() {
+        Gioco g({});
+        QVERIFY(g.f);
+        QTest::mouseClick(g.f->pulsantePalette(QStringLiteral("S04")), Qt::LeftButton);
+        const Livello prima = g.b.stato.raccolta.corrente();
+        g.b.piattaforma.clock = 1000.4;  // the lock ends at round(1000.6) = 1001
+        g.b.piattaforma.onFileDialog = [&](const Platform::FileRequest&) {
+            QVERIFY(g.b.stato.Attesa);
+            g.b.tratto(20, 10, Qt::LeftButton);  // the click that closes the dialog over the map
+        };
+        g.b.piattaforma.cancelFile();
+        g.demo();
+        g.b.piattaforma.onFileDialog = nullptr;
+        QCOMPARE(g.b.stato.FineAttesa, 1001.0);
+        g.b.piattaforma.clock = 1000.9;
+        g.b.tratto(21, 10, Qt::LeftButton);
+        QVERIFY(g.b.stato.raccolta.corrente() == prima);
+        g.b.piattaforma.clock = 1001.0;
+        g.b.tratto(22, 10, Qt::LeftButton);
+        QCOMPARE(int(g.b.stato.raccolta.corrente().cella(22, 10)), 4);
+        QVERIFY(!g.b.stato.Attesa);
+    }
+
+    // Ctrl+D through the real window: a real native game and a real DOS game in DOSBox play a
+    // demo of a subfolder.
+    void demoVero() {
+        Gioco g({});
+        QVERIFY(g.f);
+        const QString demo = g.scriviDemo(QStringLiteral("DEMOS/X.SP"));
+        scrivi(g.gioco, "#!/bin/sh\nprintf '%s|' \"$@\" > argomenti.txt\n");
+        QFile::setPermissions(g.gioco, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        g.b.piattaforma.realStart = true;
+        g.b.piattaforma.chooseFile(demo);
+        g.demo();
+        QTRY_COMPARE_WITH_TIMEOUT(leggi(g.cartellaGioco + QStringLiteral("argomenti.txt")),
+                                  QByteArray(":DEMOS/X.SP|#|D|*3|"), 10000);
+
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("dosbox")).isEmpty(),
+                 "dosbox is not installed: run scripts/setup.sh");
+        preparaDosboxSenzaSchermo(g.b.percorso(QStringLiteral("casa")));
+        scriviProgrammaCoda(g.gioco);
+        g.b.piattaforma.chooseFile(demo);
+        g.demo();
+        QTRY_COMPARE_WITH_TIMEOUT(leggi(g.cartellaGioco + QStringLiteral("CODA.TXT")),
+                                  QByteArray(" :DEMOS\\X.SP # D *3"), 30000);
         QVERIFY(g.b.piattaforma.messages.isEmpty());
     }
 };

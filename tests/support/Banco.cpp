@@ -64,6 +64,11 @@ frmVornel* Banco::avvia() {
     return finestra.get();
 }
 
+frmVornel* Banco::avviaSuLivelli(const QString& nome, const QString& livello) {
+    scriviIniCon(scriviLivelli(nome, livelliDiProva()), livello);
+    return avvia();
+}
+
 // Mouse events go through the window, as the platform delivers them, with the buttons held.
 QPoint Banco::nellaFinestra(int x, int y) const { return finestra->mappa->mapTo(finestra.get(), centroCella(x, y)); }
 

@@ -30,6 +30,16 @@ struct Banco {
 
     // Runs Main and the first activation; nullptr when the program ended.
     frmVornel* avvia();
+    // Starts on a file `nome` of the test levels with level `livello` ("000": none) shown.
+    frmVornel* avviaSuLivelli(const QString& nome = QStringLiteral("LEVELS.D05"),
+                              const QString& livello = QStringLiteral("005"));
+
+    // Presses `tasti` on the main window; `azione` runs inside the dialog of class D it shows.
+    template <class D> void conDialogo(const QKeySequence& tasti, const std::function<void(D&)>& azione) {
+        piattaforma.inDialog<D>(azione);
+        QTest::keySequence(finestra.get(), tasti);
+        QVERIFY2(piattaforma.modalActions.isEmpty(), "the dialog was not shown");
+    }
 
     // Real mouse events on the map, at the centre of a cell.
     void muovi(int x, int y);

@@ -59,7 +59,7 @@ bool ScriptedPlatform::startProgram(const QString& program, const QStringList& a
 
 bool ScriptedPlatform::print(const QImage& image) {
     printed.append(image);
-    return printResult;
+    return realPrint ? QtPlatform().print(image) : printResult;
 }
 
 }  // namespace vornel

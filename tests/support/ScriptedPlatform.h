@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QList>
 #include <QQueue>
+#include <QTest>
 
 #include <functional>
 
@@ -19,6 +20,7 @@ public:
         Buttons buttons;
         Icon icon;
         Answer defaultButton;
+        bool operator==(const Message&) const = default;
     };
     struct Start {
         QString program;
@@ -42,12 +44,21 @@ public:
     bool realStart = false;  // also change the folder and start the program for real
     QList<QImage> printed;
     bool printResult = true;
+    bool realPrint = false;  // print through QtPlatform on the system's default printer instead
 
     void answer(Answer a) { answers.enqueue(a); }
     void chooseFile(const QString& path, int filterIndex = 1) {
         fileResults.enqueue(FileResult{false, path, filterIndex});
     }
     void cancelFile(int filterIndex = 1) { fileResults.enqueue(FileResult{true, {}, filterIndex}); }
+    // Queues an action for the next dialog shown, which must be of class D.
+    template <class D> void inDialog(const std::function<void(D&)>& action) {
+        modalActions.enqueue([action](QDialog& d) {
+            auto* dialog = qobject_cast<D*>(&d);
+            QVERIFY2(dialog, qPrintable(QStringLiteral("unexpected dialog: ") + d.objectName()));
+            action(*dialog);
+        });
+    }
     // The texts of the message boxes shown so far.
     QStringList texts() const;
 

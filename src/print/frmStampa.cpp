@@ -1,0 +1,137 @@
+#include "print/frmStampa.h"
+
+#include "about/Versione.h"
+#include "editor/Risorse.h"
+#include "platform/Twips.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+
+namespace vornel {
+
+namespace {
+
+const QColor ColorePannello(140, 195, 189);
+
+void coloraSfondo(QWidget* w, const QColor& colore) {
+    QPalette p = w->palette();
+    p.setColor(w->backgroundRole(), colore);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// A label at (x, y) in twips; sized to its text unless a size is given. Its text is plain: a
+// title that looks like markup is shown as it stands.
+QLabel* etichetta(QWidget* genitore, const char* nome, const QString& testo, int x, int y,
+                  int larghezza = 0, int altezza = 0) {
+    auto* l = new QLabel(testo, genitore);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setTextFormat(Qt::PlainText);
+    l->move(twips(x), twips(y));
+    if (larghezza > 0) l->resize(twips(larghezza), twips(altezza));
+    else l->adjustSize();
+    return l;
+}
+
+QFont carattere(const QString& famiglia, double punti, bool grassetto = false) {
+    QFont f(famiglia);
+    f.setPointSizeF(punti);
+    f.setBold(grassetto);
+    return f;
+}
+
+QFont grassetto(const QWidget* w) {
+    QFont f = w->font();
+    f.setBold(true);
+    return f;
+}
+
+}  // namespace
+
+frmStampa::frmStampa(QWidget* genitore)
+    : QWidget(genitore, Qt::Tool | Qt::FramelessWindowHint),
+      mappa(DimensioneMappaStampa, QImage::Format_ARGB32_Premultiplied) {
+    setObjectName(QStringLiteral("frmStampa"));
+    setFixedSize(twips(10800), twips(8400));
+    mappa.fill(palette().color(QPalette::Window));
+
+    fraInformazioni = new QGroupBox(this);
+    fraInformazioni->setObjectName(QStringLiteral("fraInformazioni"));
+    fraInformazioni->setGeometry(0, twips(5880), twips(10815), twips(2535));
+
+    // The two boxes first: the labels over them are drawn above.
+    auto* lblInformazioni = etichetta(fraInformazioni, "lblInformazioni", {}, 120, 960, 3915, 1455);
+    auto* lblAutore = etichetta(fraInformazioni, "lblAutore", {}, 4140, 960, 6555, 1455);
+    lblAutore->setAlignment(Qt::AlignRight);
+    for (QLabel* riquadro : {lblInformazioni, lblAutore}) {
+        riquadro->setFrameStyle(QFrame::Box | QFrame::Plain);
+        coloraSfondo(riquadro, ColorePannello);
+    }
+
+    lblNomeLivello = etichetta(fraInformazioni, "lblNomeLivello", {}, 2160, 390, 6495, 360);
+    lblNomeLivello->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblNomeLivello->setAlignment(Qt::AlignCenter);
+    lblNomeLivello->setFont(carattere(QStringLiteral("Courier New"), 15.75, true));
+    coloraSfondo(lblNomeLivello, palette().color(QPalette::Base));
+
+    chkGravita = new QCheckBox(QStringLiteral("Gravità Iniziale."), fraInformazioni);
+    chkGravita->setObjectName(QStringLiteral("chkGravità"));
+    chkGravita->setGeometry(twips(210), twips(1080), twips(1695), twips(255));
+    chkGravita->setFont(grassetto(chkGravita));
+    coloraSfondo(chkGravita, ColorePannello);
+
+    lblGPorte = etichetta(fraInformazioni, "lblGPorte", {}, 1950, 1125);
+    lblAGPorte = etichetta(fraInformazioni, "lblAGPorte", {}, 1950, 1365);
+    lblInfoTot = etichetta(fraInformazioni, "lblInfoTot", {}, 210, 1680);
+    lblEleTot = etichetta(fraInformazioni, "lblEleTot", {}, 210, 1920);
+    lblInfoNec = etichetta(fraInformazioni, "lblInfoNec", {}, 210, 2160);
+    lblInfoNec->setFont(grassetto(lblInfoNec));
+
+    auto* picIcon = new QLabel(fraInformazioni);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setPixmap(risorse::logo(1));
+    picIcon->move(twips(5640), twips(1080));
+    picIcon->adjustSize();
+    auto* lblProgramName = etichetta(fraInformazioni, "lblProgramName", QStringLiteral("Vornel"),
+                                     6600, 1305, 2775, 495);
+    lblProgramName->setFont(carattere(QStringLiteral("Times New Roman"), 20.25));
+    etichetta(fraInformazioni, "lblRealizzatoCon", QStringLiteral("Realizzato con:"), 9525, 1065,
+              1215, 255);
+    etichetta(fraInformazioni, "lblVersion", VersioneVornel, 4260, 1920);
+}
+
+std::optional<QPoint> frmStampa::disegnaMappa(const Livello& l, const ListaPorte& porte) {
+    const auto murphy = disegnaMappaStampa(mappa, l, porte);
+    update();
+    return murphy;
+}
+
+void frmStampa::riempi(const TestiFoglio& testi) {
+    // Every text is shown as it stands: an "&" is no mnemonic mark.
+    fraInformazioni->setTitle(QString(testi.fraInformazioni).replace(u'&', QStringLiteral("&&")));
+    chkGravita->setChecked(testi.chkGravita);
+    const std::pair<QLabel*, const QString*> etichette[] = {
+        {lblGPorte, &testi.lblGPorte}, {lblAGPorte, &testi.lblAGPorte},
+        {lblInfoTot, &testi.lblInfoTot}, {lblEleTot, &testi.lblEleTot},
+        {lblInfoNec, &testi.lblInfoNec}};
+    for (const auto& [etichetta, testo] : etichette) {
+        etichetta->setText(*testo);
+        etichetta->adjustSize();
+    }
+    lblNomeLivello->setText(testi.lblNomeLivello);
+}
+
+QImage frmStampa::immagine() {
+    QImage foglio(size(), QImage::Format_RGB32);
+    render(&foglio);
+    return foglio;
+}
+
+void frmStampa::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(QPoint(0, 0), mappa);
+}
+
+}  // namespace vornel
