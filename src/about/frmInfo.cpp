@@ -4,7 +4,7 @@
 #include "about/Versione.h"
 #include "app/Stato.h"
 #include "editor/Risorse.h"
-#include "platform/Controllo.h"
+#include "platform/Controlli.h"
 
 #include <QGroupBox>
 #include <QLabel>

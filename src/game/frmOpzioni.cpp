@@ -6,7 +6,7 @@
 #include "editor/Risorse.h"
 #include "game/Opzioni.h"
 #include "levels/NomeLecito.h"
-#include "platform/Controllo.h"
+#include "platform/Controlli.h"
 #include "platform/Platform.h"
 
 #include <QCheckBox>

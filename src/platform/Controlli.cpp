@@ -1,45 +1,37 @@
 #include "platform/Controlli.h"
 
-#include "platform/Twips.h"
-
-#include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QTimer>
 
 namespace vornel {
 
-void postoTwips(QWidget* controllo, int x, int y, int larghezza, int altezza) {
-    controllo->setGeometry(twips(x), twips(y), twips(larghezza), twips(altezza));
-}
-
-QLabel* etichetta(QWidget* genitore, const char* nome, const QString& testo, int x, int y) {
+QLabel* etichetta(QWidget* genitore, const char* nome, const QString& testo, int x, int y,
+                  int larghezza, int altezza) {
     auto* l = new QLabel(testo, genitore);
-    l->setObjectName(QString::fromLatin1(nome));
+    l->setObjectName(QString::fromUtf8(nome));
+    l->setTextFormat(Qt::PlainText);
     l->move(twips(x), twips(y));
-    l->adjustSize();
+    if (larghezza > 0) l->resize(twips(larghezza), twips(altezza));
+    else l->adjustSize();
     return l;
 }
 
-QPushButton* pulsante(QWidget* genitore, const char* nome, const QString& testo, int x, int y,
-                      int larghezza, int altezza) {
-    auto* p = new QPushButton(testo, genitore);
-    p->setObjectName(QString::fromLatin1(nome));
-    postoTwips(p, x, y, larghezza, altezza);
-    return p;
+void coloraSfondo(QWidget* w, const QColor& colore) {
+    QPalette colori = w->palette();
+    colori.setColor(w->backgroundRole(), colore);
+    w->setPalette(colori);
+    w->setAutoFillBackground(true);
 }
 
-QGroupBox* cornice(QWidget* genitore, const char* nome, const QString& titolo, int x, int y,
-                   int larghezza, int altezza) {
-    auto* c = new QGroupBox(titolo, genitore);
-    c->setObjectName(QString::fromLatin1(nome));
-    postoTwips(c, x, y, larghezza, altezza);
-    return c;
+void adattaTesto(QWidget* c) {
+    QFont carattere = c->font();
+    for (int percento = 98; percento >= 80 && c->sizeHint().width() > c->width(); percento -= 2) {
+        carattere.setLetterSpacing(QFont::PercentageSpacing, percento);
+        c->setFont(carattere);
+    }
 }
 
-CasellaSelezionata::CasellaSelezionata(QWidget* genitore, const char* nome, int lunghezzaMassima)
-    : QLineEdit(genitore) {
-    setObjectName(QString::fromLatin1(nome));
+CasellaSelezionata::CasellaSelezionata(int lunghezzaMassima, QWidget* genitore) : QLineEdit(genitore) {
     setMaxLength(lunghezzaMassima);
 }
 

@@ -1,27 +1,46 @@
 #pragma once
 
+#include "platform/Twips.h"
+
+#include <QColor>
 #include <QLineEdit>
+#include <QString>
 
-class QGroupBox;
+#include <utility>
+
 class QLabel;
-class QPushButton;
 
-// The controls of the program's dialogs, placed in twips inside their parent.
+// The controls of the program's windows, named and placed in twips inside their parent.
 namespace vornel {
 
-void postoTwips(QWidget* controllo, int x, int y, int larghezza, int altezza);
-// A label sized to its text.
-QLabel* etichetta(QWidget* genitore, const char* nome, const QString& testo, int x, int y);
-QPushButton* pulsante(QWidget* genitore, const char* nome, const QString& testo, int x, int y,
-                      int larghezza, int altezza);
-QGroupBox* cornice(QWidget* genitore, const char* nome, const QString& titolo, int x, int y,
-                   int larghezza, int altezza);
+// A control made with its own arguments, named, and placed in twips inside its parent.
+template <class C, class... Argomenti>
+C* controllo(QWidget* genitore, const char* nome, int x, int y, int larghezza, int altezza,
+             Argomenti&&... argomenti) {
+    auto* c = new C(std::forward<Argomenti>(argomenti)..., genitore);
+    c->setObjectName(QString::fromUtf8(nome));
+    c->setGeometry(twips(x), twips(y), twips(larghezza), twips(altezza));
+    return c;
+}
+
+// A label at (x, y), sized to its text unless a size is given. Its text is plain: a level title
+// that looks like markup, or holds "&", shows as it stands.
+QLabel* etichetta(QWidget* genitore, const char* nome, const QString& testo, int x, int y,
+                  int larghezza = 0, int altezza = 0);
+
+// The background of the options dialog, the About box and the print sheet.
+inline const QColor ColorePannello(140, 195, 189);
+void coloraSfondo(QWidget* w, const QColor& colore = ColorePannello);
+
+// Narrows a control's letters until its text fits its width: the windows' font is a little
+// wider than the one the sizes were made for.
+void adattaTesto(QWidget* c);
 
 // A text box whose whole text is selected whenever it gets the focus.
 class CasellaSelezionata : public QLineEdit {
     Q_OBJECT
 public:
-    CasellaSelezionata(QWidget* genitore, const char* nome, int lunghezzaMassima);
+    CasellaSelezionata(int lunghezzaMassima, QWidget* genitore);
     void riprendiFuoco();  // the focus back into the box, its whole text selected
 
 protected:

@@ -2,7 +2,7 @@
 
 #include "about/Versione.h"
 #include "editor/Risorse.h"
-#include "platform/Twips.h"
+#include "platform/Controlli.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -12,28 +12,6 @@
 namespace vornel {
 
 namespace {
-
-const QColor ColorePannello(140, 195, 189);
-
-void coloraSfondo(QWidget* w, const QColor& colore) {
-    QPalette p = w->palette();
-    p.setColor(w->backgroundRole(), colore);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-// A label at (x, y) in twips; sized to its text unless a size is given. Its text is plain: a
-// title that looks like markup is shown as it stands.
-QLabel* etichetta(QWidget* genitore, const char* nome, const QString& testo, int x, int y,
-                  int larghezza = 0, int altezza = 0) {
-    auto* l = new QLabel(testo, genitore);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setTextFormat(Qt::PlainText);
-    l->move(twips(x), twips(y));
-    if (larghezza > 0) l->resize(twips(larghezza), twips(altezza));
-    else l->adjustSize();
-    return l;
-}
 
 QFont carattere(const QString& famiglia, double punti, bool grassetto = false) {
     QFont f(famiglia);
@@ -67,7 +45,7 @@ frmStampa::frmStampa(QWidget* genitore)
     lblAutore->setAlignment(Qt::AlignRight);
     for (QLabel* riquadro : {lblInformazioni, lblAutore}) {
         riquadro->setFrameStyle(QFrame::Box | QFrame::Plain);
-        coloraSfondo(riquadro, ColorePannello);
+        coloraSfondo(riquadro);
     }
 
     lblNomeLivello = etichetta(fraInformazioni, "lblNomeLivello", {}, 2160, 390, 6495, 360);
@@ -80,7 +58,7 @@ frmStampa::frmStampa(QWidget* genitore)
     chkGravita->setObjectName(QStringLiteral("chkGravità"));
     chkGravita->setGeometry(twips(210), twips(1080), twips(1695), twips(255));
     chkGravita->setFont(grassetto(chkGravita));
-    coloraSfondo(chkGravita, ColorePannello);
+    coloraSfondo(chkGravita);
 
     lblGPorte = etichetta(fraInformazioni, "lblGPorte", {}, 1950, 1125);
     lblAGPorte = etichetta(fraInformazioni, "lblAGPorte", {}, 1950, 1365);

@@ -3,7 +3,7 @@
 #include "editor/PulsanteChiave.h"
 #include "editor/Risorse.h"
 #include "editor/Sostituzione.h"
-#include "platform/Twips.h"
+#include "platform/Controlli.h"
 
 #include <QPushButton>
 
@@ -27,14 +27,10 @@ frmCambia::frmCambia(Stato& s, Platform& p, QWidget* genitore)
     tlbDA = pulsantiera("tlbDA", 0, QStringLiteral("Cambia DA: "), &frmCambia::tlbDA_ButtonClick);
     for (int i = 1; i <= NumeroTipi; ++i) pulsanteDA(i)->premi(stato.OggettiDaCambiare[std::size_t(i)] == 1);
 
-    cmdTutto = new QPushButton(SelezionaTutto, this);
-    cmdTutto->setObjectName(QStringLiteral("cmdTutto"));
-    cmdTutto->setGeometry(twips(5280), twips(45), twips(1215), twips(495));
+    cmdTutto = controllo<QPushButton>(this, "cmdTutto", 5280, 45, 1215, 495, SelezionaTutto);
     connect(cmdTutto, &QPushButton::clicked, this, [this] { cmdTutto_Click(); });
 
-    cmdAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
-    cmdAnnulla->setObjectName(QStringLiteral("cmdAnnulla"));
-    cmdAnnulla->setGeometry(twips(5280), twips(660), twips(1215), twips(375));
+    cmdAnnulla = controllo<QPushButton>(this, "cmdAnnulla", 5280, 660, 1215, 375, QStringLiteral("Annulla"));
     cmdAnnulla->setDefault(true);
     connect(cmdAnnulla, &QPushButton::clicked, this, [this] { cmdAnnulla_Click(); });
     impostaAnnulla(cmdAnnulla);
@@ -44,9 +40,7 @@ frmCambia::frmCambia(Stato& s, Platform& p, QWidget* genitore)
 
 QList<PulsanteChiave*> frmCambia::pulsantiera(const char* nome, int x, const QString& prefisso,
                                               void (frmCambia::*clic)(int)) {
-    auto* barra = new QWidget(this);
-    barra->setObjectName(QString::fromLatin1(nome));
-    barra->setGeometry(twips(x), twips(15), twips(5175), twips(1050));
+    auto* barra = controllo<QWidget>(this, nome, x, 15, 5175, 1050);
     QList<PulsanteChiave*> pulsanti;
     for (const TastoPalette& t : tipiCambia()) {
         const int n = int(pulsanti.size());

@@ -2,7 +2,7 @@
 
 #include "editor/PulsanteChiave.h"
 #include "editor/Risorse.h"
-#include "platform/Twips.h"
+#include "platform/Controlli.h"
 
 #include <optional>
 
@@ -33,9 +33,7 @@ frmRuota::frmRuota(Stato& s, QWidget* genitore)
     : Dialogo(genitore, QStringLiteral("frmRuota"), QStringLiteral("Vornel - Ruota e/o Capovolgi l'Area Copiata"),
               5115, 1050),
       stato(s) {
-    auto* tlbRuota = new QWidget(this);
-    tlbRuota->setObjectName(QStringLiteral("tlbRuota"));
-    tlbRuota->setGeometry(0, twips(60), twips(5145), twips(945));
+    auto* tlbRuota = controllo<QWidget>(this, "tlbRuota", 0, 60, 5145, 945);
     int x = 0, immagine = 1;
     for (const Pulsante& p : tabellaPulsanti) {
         x += twips(p.spazioPrima);

@@ -12,11 +12,10 @@ frmNome::frmNome(Stato& s, Platform& p, QWidget* genitore)
               5985, 1050),
       stato(s), piattaforma(p) {
     etichetta(this, "lblNome", QStringLiteral("Nuovo Nome:"), 120, 225);
-    txtNome = new CasellaSelezionata(this, "txtNome", 23);
-    postoTwips(txtNome, 120, 465, 4185, 285);
-    cmdOK = pulsante(this, "cmdOK", QStringLiteral("OK"), 4635, 105, 1215, 375);
+    txtNome = controllo<CasellaSelezionata>(this, "txtNome", 120, 465, 4185, 285, 23);
+    cmdOK = controllo<QPushButton>(this, "cmdOK", 4635, 105, 1215, 375, QStringLiteral("OK"));
     cmdOK->setDefault(true);
-    cmdAnnulla = pulsante(this, "cmdAnnulla", QStringLiteral("Annulla"), 4635, 585, 1215, 375);
+    cmdAnnulla = controllo<QPushButton>(this, "cmdAnnulla", 4635, 585, 1215, 375, QStringLiteral("Annulla"));
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdAnnulla, &QPushButton::clicked, this, [this] { cmdAnnulla_Click(); });
 }

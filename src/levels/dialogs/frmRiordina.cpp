@@ -31,9 +31,7 @@ constexpr int LatoPulsanteSposta = 22;
 constexpr int SpazioPulsanti = twips(60);
 
 QListWidget* elenco(QWidget* genitore, const char* nome, int x, int larghezza) {
-    auto* l = new QListWidget(genitore);
-    l->setObjectName(QString::fromLatin1(nome));
-    postoTwips(l, x, 480, larghezza, 4680);
+    auto* l = controllo<QListWidget>(genitore, nome, x, 480, larghezza, 4680);
     l->setSelectionMode(QAbstractItemView::ExtendedSelection);
     QFont carattere(QStringLiteral("Courier New"));
     carattere.setPointSizeF(8.25);
@@ -61,7 +59,7 @@ frmRiordina::frmRiordina(Stato& s, Platform& p, QWidget* genitore)
     : Dialogo(genitore, QStringLiteral("frmRiordina"),
               QStringLiteral("Vornel - Modifica l'Ordinamento dei Livelli"), 11640, 5475),
       stato(s), piattaforma(p) {
-    QGroupBox* fraRiordina = cornice(this, "fraRiordina", QString(), 120, 60, 9000, 5355);
+    QGroupBox* fraRiordina = controllo<QGroupBox>(this, "fraRiordina", 120, 60, 9000, 5355, QString());
     etichetta(fraRiordina, "lblOrdineVecchio", QStringLiteral("Ordinamento Corrente:"), 240, 240);
     lstOrdineVecchio = elenco(fraRiordina, "lstOrdineVecchio", 240, 3150);
     etichetta(fraRiordina, "lblOrdineNuovo", QStringLiteral("Nuovo Ordinamento:"), 4560, 240);
@@ -69,9 +67,7 @@ frmRiordina::frmRiordina(Stato& s, Platform& p, QWidget* genitore)
     connect(lstOrdineVecchio, &QListWidget::itemDoubleClicked, this, [this] { lstOrdineVecchio_DblClick(); });
     connect(lstOrdineNuovo, &QListWidget::itemDoubleClicked, this, [this] { lstOrdineNuovo_DblClick(); });
 
-    auto* tlbSposta = new QWidget(fraRiordina);
-    tlbSposta->setObjectName(QStringLiteral("tlbSposta"));
-    postoTwips(tlbSposta, 3600, 1065, 735, 660);
+    auto* tlbSposta = controllo<QWidget>(fraRiordina, "tlbSposta", 3600, 1065, 735, 660);
     int n = 0;
     for (const PulsanteSposta& p : tabellaSposta) {
         const QString chiave = QString::fromLatin1(p.chiave);
@@ -87,9 +83,9 @@ frmRiordina::frmRiordina(Stato& s, Platform& p, QWidget* genitore)
         ++n;
     }
 
-    QGroupBox* fraComandi = cornice(this, "fraComandi", QString(), 9345, 3960, 2175, 1455);
-    cmdOK = pulsante(fraComandi, "cmdOK", QStringLiteral("OK"), 480, 360, 1215, 375);
-    cmdAnnulla = pulsante(fraComandi, "cmdAnnulla", QStringLiteral("Annulla"), 480, 840, 1215, 375);
+    QGroupBox* fraComandi = controllo<QGroupBox>(this, "fraComandi", 9345, 3960, 2175, 1455, QString());
+    cmdOK = controllo<QPushButton>(fraComandi, "cmdOK", 480, 360, 1215, 375, QStringLiteral("OK"));
+    cmdAnnulla = controllo<QPushButton>(fraComandi, "cmdAnnulla", 480, 840, 1215, 375, QStringLiteral("Annulla"));
     cmdAnnulla->setDefault(true);
     impostaAnnulla(cmdAnnulla);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });

@@ -15,28 +15,24 @@ frmTrova::frmTrova(Stato& s, Platform& p, QWidget* genitore)
               11775, 1050),
       stato(s), piattaforma(p) {
     QGroupBox* fraOpzioni =
-        cornice(this, "fraOpzioni", QStringLiteral("Opzioni di Ricerca"), 120, 0, 9255, 1020);
+        controllo<QGroupBox>(this, "fraOpzioni", 120, 0, 9255, 1020, QStringLiteral("Opzioni di Ricerca"));
     etichetta(fraOpzioni, "lblTrova", QStringLiteral("Testo da Cercare:"), 480, 390);
-    txtTrova = new CasellaSelezionata(fraOpzioni, "txtTrova", 64);
-    postoTwips(txtTrova, 480, 630, 4110, 285);
+    txtTrova = controllo<CasellaSelezionata>(fraOpzioni, "txtTrova", 480, 630, 4110, 285, 64);
     etichetta(fraOpzioni, "lblDirezione", QStringLiteral("Direzione:"), 5160, 315);
-    cboDirezione = new QComboBox(fraOpzioni);
-    cboDirezione->setObjectName(QStringLiteral("cboDirezione"));
-    postoTwips(cboDirezione, 5940, 255, 2835, 315);
+    cboDirezione = controllo<QComboBox>(fraOpzioni, "cboDirezione", 5940, 255, 2835, 315);
     cboDirezione->addItems({QStringLiteral("Dal Livello Successivo in Avanti"),
                             QStringLiteral("Dal Livello Precedente all'Indietro"),
                             QStringLiteral("Dal Primo Livello in Avanti"),
                             QStringLiteral("Dall'Ultimo Livello all'Indietro")});
     cboDirezione->setCurrentIndex(DaSuccessivo);
-    chkDifferenze = new QCheckBox(QStringLiteral("Differenzia le Capitalizzazioni."), fraOpzioni);
-    chkDifferenze->setObjectName(QStringLiteral("chkDifferenze"));
-    postoTwips(chkDifferenze, 5160, 660, 2415, 255);
+    chkDifferenze = controllo<QCheckBox>(fraOpzioni, "chkDifferenze", 5160, 660, 2415, 255,
+                                         QStringLiteral("Differenzia le Capitalizzazioni."));
     chkDifferenze->setMinimumWidth(chkDifferenze->sizeHint().width());  // the whole caption in this font
 
-    QGroupBox* fraComandi = cornice(this, "fraComandi", QString(), 9480, 0, 2175, 1020);
-    cmdTrova = pulsante(fraComandi, "cmdTrova", QStringLiteral("Trova"), 480, 150, 1215, 375);
+    QGroupBox* fraComandi = controllo<QGroupBox>(this, "fraComandi", 9480, 0, 2175, 1020, QString());
+    cmdTrova = controllo<QPushButton>(fraComandi, "cmdTrova", 480, 150, 1215, 375, QStringLiteral("Trova"));
     cmdTrova->setDefault(true);
-    cmdAnnulla = pulsante(fraComandi, "cmdAnnulla", QStringLiteral("Annulla"), 480, 585, 1215, 375);
+    cmdAnnulla = controllo<QPushButton>(fraComandi, "cmdAnnulla", 480, 585, 1215, 375, QStringLiteral("Annulla"));
     impostaAnnulla(cmdAnnulla);
     connect(cmdTrova, &QPushButton::clicked, this, [this] { cmdTrova_Click(); });
     connect(cmdAnnulla, &QPushButton::clicked, this, [this] { cmdAnnulla_Click(); });
