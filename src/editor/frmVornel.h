@@ -192,6 +192,9 @@ private:
     // Tools.
     void rilasciaStrumento();
     void premiStrumento();
+    // The tool change: the active tool's button released and recorded as the previous tool, the
+    // new one stored and its button pressed.
+    void cambiaStrumento(const QString& chiave);
     void scegliPuntatorePalette(const QString& chiave);
     bool cursoreSullArea() const;
     void aggiornaPuntatoreArea(int fuori);

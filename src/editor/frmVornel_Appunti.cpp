@@ -68,12 +68,7 @@ void frmVornel::mnuCambiaItem_Click() {
                         stato.impostazioni.BordoModificabile))
             piattaforma.beep();
     }
-    if (stato.Strumento == ChiaveIncolla) {
-        rilasciaStrumento();
-        stato.StrumentoPrecedente = stato.Strumento;
-        stato.Strumento = ChiaveSeleziona;
-        premiStrumento();
-    }
+    if (stato.Strumento == ChiaveIncolla) cambiaStrumento(ChiaveSeleziona);
     a.ModoArea = stato.Strumento == ChiaveSeleziona ? ModoSelezione : ModoNascosta;
     AggiornaPannello();
     Disegna();

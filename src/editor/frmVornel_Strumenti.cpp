@@ -26,6 +26,13 @@ void frmVornel::premiStrumento() {
     else if (eStrumentoArea(stato.Strumento)) pulsanteComando(stato.Strumento)->premi(true);
 }
 
+void frmVornel::cambiaStrumento(const QString& chiave) {
+    rilasciaStrumento();
+    stato.StrumentoPrecedente = stato.Strumento;
+    stato.Strumento = chiave;
+    premiStrumento();
+}
+
 void frmVornel::scegliPuntatorePalette(const QString& chiave) {
     iconaPuntatore = risorse::puntatore(tastoPalette(chiave)->immagine);
     stato.Puntatore = PuntatoreIcona;
@@ -69,10 +76,7 @@ void frmVornel::mnuSelezionaItem_Click() {
     stato.area.ModoArea = ModoSelezione;
     Disegna();
     aggiornaPuntatoreArea(PuntatoreCroce);
-    rilasciaStrumento();
-    stato.StrumentoPrecedente = stato.Strumento;
-    stato.Strumento = ChiaveSeleziona;
-    premiStrumento();
+    cambiaStrumento(ChiaveSeleziona);
 }
 
 void frmVornel::mnuIncollaItem_Click() {
@@ -81,10 +85,7 @@ void frmVornel::mnuIncollaItem_Click() {
     stato.area.ModoArea = ModoAnteprima;
     Disegna();
     aggiornaPuntatoreArea(PuntatoreDivieto);
-    rilasciaStrumento();
-    stato.StrumentoPrecedente = stato.Strumento;
-    stato.Strumento = ChiaveIncolla;
-    premiStrumento();
+    cambiaStrumento(ChiaveIncolla);
 }
 
 void frmVornel::cboLevel_KeyPress(int carattere) {
