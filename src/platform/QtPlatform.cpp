@@ -74,7 +74,8 @@ QStringList QtPlatform::qtFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2)
-        out << parts[i] + QStringLiteral(" (") + anyCase(parts[i + 1]) + QLatin1Char(')');
+        out << parts[i] + QStringLiteral(" (") +
+                   anyCase(QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '))) + QLatin1Char(')');
     return out;
 }
 

@@ -36,6 +36,7 @@ struct Gioco {
 
     struct Opzioni {
         QString nomeFile = QStringLiteral("super plex/LEVELS.D07");  // relative to the program folder
+        QString cartella = QStringLiteral("super plex/");             // the game's, likewise
         bool spfix = true;
         bool salvaPrima = false;
         bool vuoto = false;    // level 5 is the blank level
@@ -43,7 +44,7 @@ struct Gioco {
         QString livello = QStringLiteral("005");  // "#=" of the configuration
     };
     explicit Gioco(const Opzioni& o) {
-        cartellaGioco = b.percorso(QStringLiteral("super plex/"));
+        cartellaGioco = b.percorso(o.cartella);
         QDir().mkpath(cartellaGioco);
         gioco = cartellaGioco + QStringLiteral("SPFIX63.EXE");
         auto livelli = Banco::livelliDiProva();
@@ -99,6 +100,9 @@ private slots:
         QTest::newRow("controllo del livello, No") << "super plex/LEVELS.D07" << true << false << false << false
                                                    << false << QList<int>{int(A::No)} << QStringList{Irregolare}
                                                    << false;
+        QTest::newRow("controllo del livello prima del salvataggio")
+            << "super plex/LEVELS.D07" << true << false << false << false << true << QList<int>{int(A::No)}
+            << QStringList{Irregolare} << false;
         QTest::newRow("salvataggio, Annulla") << "super plex/LEVELS.D07" << true << false << false << true << true
                                               << QList<int>{int(A::Cancel)} << QStringList{Salvataggio} << false;
         QTest::newRow("file aggiuntivo senza SPFix") << "super plex/LEVELS.D07" << false << false << false << true
@@ -126,7 +130,12 @@ private slots:
         for (int r : risposte) g.b.piattaforma.answer(A(r));
         g.gioca();
         QCOMPARE(g.b.piattaforma.texts(), messaggi);
-        for (const auto& m : g.b.piattaforma.messages) QCOMPARE(m.title, QStringLiteral("Attenzione!"));
+        for (const auto& m : g.b.piattaforma.messages) {
+            QCOMPARE(m.title, QStringLiteral("Attenzione!"));
+            const bool domanda = m.text == Irregolare || m.text == Salvataggio;
+            QCOMPARE(m.icon, domanda ? Platform::Icon::Question : Platform::Icon::Critical);
+            if (domanda) QCOMPARE(m.defaultButton, A::No);
+        }
         QVERIFY(g.b.piattaforma.starts.isEmpty());
         QCOMPARE(g.b.piattaforma.folders, cartellaCambiata ? QStringList{g.cartellaGioco} : QStringList{});
         QCOMPARE(g.b.stato.raccolta.Modificato, modificato);
@@ -156,7 +165,25 @@ private slots:
         QVERIFY(g.b.piattaforma.starts[0].arguments.isEmpty());
     }
 
-    // No at the save question starts the game on the file as stored; the changes stay pending.
+    // No at the save question starts the game on the file as stored, the changes pending; Yes saves
+    // them first.
+    // The safety copy in the game folder: Yes at the save question writes nothing and starts nothing.
+    void salvataggioSiSullaCopiaDiSicurezza() {
+        Gioco::Opzioni o;
+        o.cartella.clear();
+        o.nomeFile = QStringLiteral("LEVELS.DAT");
+        Gioco g(o);
+        QVERIFY(g.f);
+        const QByteArray prima = leggi(g.file);
+        g.modifica();
+        g.b.piattaforma.answer(A::Yes);
+        g.b.piattaforma.answer(A::Ok);
+        g.gioca();
+        QCOMPARE(g.b.piattaforma.texts(), (QStringList{Salvataggio, CopiaSicurezza}));
+        QVERIFY(g.b.piattaforma.starts.isEmpty());
+        QCOMPARE(leggi(g.file), prima);
+    }
+
     void salvataggioNoAvviaSulFileComEra() {
         Gioco g({});
         QVERIFY(g.f);
@@ -169,6 +196,12 @@ private slots:
         QCOMPARE(g.b.piattaforma.starts.size(), 1);
         QCOMPARE(leggi(g.file), prima);
         QVERIFY(g.b.stato.raccolta.Modificato);
+        // Yes saves first, then starts the game on the saved file.
+        g.b.piattaforma.answer(A::Yes);
+        g.gioca();
+        QCOMPARE(g.b.piattaforma.starts.size(), 2);
+        QCOMPARE(leggi(g.file).mid(4 * DimensioneLivello, DimensioneLivello), g.b.stato.raccolta.corrente().comeBytes());
+        QVERIFY(!g.b.stato.raccolta.Modificato);
     }
 
     // Saving before playing writes the file first; a save that fails reports itself and the game

@@ -65,18 +65,31 @@ private slots:
         QTest::addColumn<QStringList>("attesi");  // empty: refused
         const QString gioco = QStringLiteral("/giochi/super plex/");
         QTest::newRow("livello") << gioco + "SPFIX63.EXE" << QStringList{"/5", "#", "D", "*3", "!07"} << gioco
-                                 << QStringList{"-noconsole", "-c", "mount c \"/giochi/super plex\"", "-c", "c:", "-c",
+                                 << QStringList{"-noconsole", "-noautoexec", "-c", "mount c \"/giochi/super plex\"", "-c", "c:", "-c",
                                                 "SPFIX63.EXE /5 # D *3 !07", "-c", "exit"};
         QTest::newRow("demo in una sottocartella")
             << gioco + "SPFIX63.EXE" << QStringList{":DEMOS/X.SP", "@", "&2"} << gioco
-            << QStringList{"-noconsole", "-c", "mount c \"/giochi/super plex\"", "-c", "c:", "-c",
+            << QStringList{"-noconsole", "-noautoexec", "-c", "mount c \"/giochi/super plex\"", "-c", "c:", "-c",
                            "SPFIX63.EXE :DEMOS\\X.SP @ &2", "-c", "exit"};
         QTest::newRow("gioco senza argomenti") << "/g/SUPAPLEX.EXE" << QStringList{} << "/g/"
-                                               << QStringList{"-noconsole", "-c", "mount c \"/g\"", "-c", "c:",
+                                               << QStringList{"-noconsole", "-noautoexec", "-c", "mount c \"/g\"", "-c", "c:",
                                                               "-c", "SUPAPLEX.EXE", "-c", "exit"};
         QTest::newRow("programma fuori dalla cartella") << "/altrove/SUPA.EXE" << QStringList{} << "/g/" << QStringList{};
         QTest::newRow("redirezione nel comando") << "/g/SUPA.EXE" << QStringList{"&5>X"} << "/g/" << QStringList{};
         QTest::newRow("virgolette nella cartella") << "/g\"h/SUPA.EXE" << QStringList{} << "/g\"h/" << QStringList{};
+        QTest::newRow("percentuali raddoppiate")
+            << "/g%PATH%/SUPA.EXE" << QStringList{":A%PATH%B.SP"} << "/g%PATH%/"
+            << QStringList{"-noconsole", "-noautoexec", "-c", "mount c \"/g%%PATH%%\"", "-c", "c:", "-c",
+                           "SUPA.EXE :A%%PATH%%B.SP", "-c", "exit"};
+        QTest::newRow("a capo nel nome del demo")
+            << "/g/SUPA.EXE" << QStringList{":A\nmount d /\nrem .SP"} << "/g/" << QStringList{};
+        QTest::newRow("a capo nella cartella") << "/g\nh/SUPA.EXE" << QStringList{} << "/g\nh/" << QStringList{};
+        QTest::newRow("coda di 126 caratteri") << "/g/SUPA.EXE" << QStringList{":" + QString(124, u'X')} << "/g/"
+                                               << QStringList{"-noconsole", "-noautoexec", "-c", "mount c \"/g\"",
+                                                              "-c", "c:", "-c", "SUPA.EXE :" + QString(124, u'X'),
+                                                              "-c", "exit"};
+        QTest::newRow("coda troppo lunga") << "/g/SUPA.EXE" << QStringList{":" + QString(125, u'X')} << "/g/"
+                                           << QStringList{};
     }
     void argomentiDiDosbox() {
         QFETCH(QString, programma);
@@ -109,6 +122,10 @@ private slots:
                  "dosbox is not installed: run scripts/setup.sh");
         QTemporaryDir radice;
         preparaDosboxSenzaSchermo(radice.filePath(QStringLiteral("casa")));
+        // The user's own settings mount a drive C of their own: it must not stand in the way.
+        QDir().mkpath(radice.filePath(QStringLiteral("casa/.dosbox")));
+        scrivi(radice.filePath(QStringLiteral("casa/.dosbox/dosbox-0.74-3.conf")),
+               "[autoexec]\nmount c " + radice.path().toLocal8Bit() + "\n");
         const QString cartella = radice.filePath(QStringLiteral("super plex"));
         QVERIFY(QDir().mkpath(cartella));
         scriviProgrammaCoda(cartella + QStringLiteral("/SPFIX63.EXE"));

@@ -10,26 +10,38 @@ using namespace vornel;
 class TestQtPlatform : public QObject {
     Q_OBJECT
 private slots:
-    // The filters find the game's files in any letter case.
+    // The filters find the game's files in any letter case. The dialog splits an entry's patterns
+    // at blanks, as the matching below does.
+    void filtriInOgniMaiuscola_data() {
+        QTest::addColumn<QString>("filtro");
+        QTest::addColumn<QList<QStringList>>("trovati");  // per entry
+        QTest::newRow("livelli") << "Livelli di Supaplex|LEVELS.DAT|Livelli Aggiuntivi di SPFix|LEVELS.D??"
+                                 << QList<QStringList>{{"LEVELS.DAT", "levels.dat"},
+                                                       {"LEVELS.DAT", "Levels.D05", "levels.dat"}};
+        QTest::newRow("demo") << "Demo di SPFix|DEMO?.D??;*.SP"
+                              << QList<QStringList>{{"DEMO1.D01", "X.SP", "demo2.d02"}};
+    }
     void filtriInOgniMaiuscola() {
-        const QStringList filtri =
-            QtPlatform::qtFilters(QStringLiteral("Livelli di Supaplex|LEVELS.DAT|Livelli Aggiuntivi di SPFix|LEVELS.D??"));
-        QCOMPARE(filtri.size(), 2);
-        QVERIFY(filtri[0].startsWith(QStringLiteral("Livelli di Supaplex (")));
+        QFETCH(QString, filtro);
+        QFETCH(QList<QStringList>, trovati);
+        const QStringList filtri = QtPlatform::qtFilters(filtro);
+        QCOMPARE(filtri.size(), trovati.size());
+        QVERIFY(filtri[0].startsWith(filtro.section(QLatin1Char('|'), 0, 0) + QStringLiteral(" (")));
         QTemporaryDir cartella;
-        for (const char* nome : {"LEVELS.DAT", "levels.dat", "Levels.D05", "LEVELS.D7", "altro.dat"}) {
+        for (const char* nome : {"LEVELS.DAT", "levels.dat", "Levels.D05", "LEVELS.D7", "altro.dat", "DEMO1.D01",
+                                 "demo2.d02", "X.SP", "DEMO12.D01"}) {
             QFile f(cartella.filePath(QString::fromLatin1(nome)));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        auto trovati = [&](const QString& filtro) {
-            const QString modello = filtro.section(QLatin1Char('('), 1).chopped(1);
-            QDir d(cartella.path(), modello, QDir::Name, QDir::Files | QDir::CaseSensitive);
+        for (int i = 0; i < filtri.size(); ++i) {
+            const QString modelli = filtri[i].section(QLatin1Char('('), 1).chopped(1);
+            QDir d(cartella.path());
+            d.setNameFilters(modelli.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+            d.setFilter(QDir::Files | QDir::CaseSensitive);
             QStringList l = d.entryList();
             l.sort();
-            return l;
-        };
-        QCOMPARE(trovati(filtri[0]), (QStringList{"LEVELS.DAT", "levels.dat"}));
-        QCOMPARE(trovati(filtri[1]), (QStringList{"LEVELS.DAT", "Levels.D05", "levels.dat"}));
+            QCOMPARE(l, trovati[i]);
+        }
     }
 };
 
