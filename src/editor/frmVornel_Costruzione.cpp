@@ -7,7 +7,7 @@
 #include "editor/TabellaOggetti.h"
 #include "editor/frmVornel.h"
 #include "game/frmOpzioni.h"
-#include "platform/Twips.h"
+#include "platform/Controlli.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,7 +29,7 @@ constexpr int AltezzaComandi = 40;
 constexpr int CimaComandi = twips(7125) + 8;
 constexpr int AltezzaArea = CimaComandi + AltezzaComandi;
 
-QLabel* etichetta(QWidget* genitore, const char* nome, const QString& testo, QRect posto,
+QLabel* etichettaInPixel(QWidget* genitore, const char* nome, const QString& testo, QRect posto,
                   bool grassetto = false, bool bordo = false) {
     auto* l = new QLabel(testo, genitore);
     l->setObjectName(QString::fromLatin1(nome));
@@ -224,23 +224,17 @@ void frmVornel::costruisciPannello(QWidget* area) {
     fraLivello->setGeometry(twips(-30), twips(5790), twips(11880), twips(1080));
     fraLivello->setAutoFillBackground(true);  // covers the default button
 
-    cboLevel = new QComboBox(fraLivello);
-    cboLevel->setObjectName(QStringLiteral("cboLevel"));
-    // A drop-down list: a window of some 16 entries below the box, with a scroll bar. Set before
-    // anything makes the list's window (a font change does), which takes its scroll bar from it.
-    cboLevel->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
-    cboLevel->setGeometry(twips(45), twips(240), twips(3225), twips(330));
+    cboLevel = controllo<ElencoATendina>(fraLivello, "cboLevel", 45, 240, 3225, 330);
     QFont carattereLista(QStringLiteral("Courier New"));
     carattereLista.setPointSizeF(8.25);
     cboLevel->setFont(carattereLista);
-    cboLevel->setMaxVisibleItems(16);
     // Every choice of the user, of the same entry too, is a click; the program selects through
     // selezionaLivello, which clicks only when the index changes.
     connect(cboLevel, &QComboBox::activated, this, [this] { cboLevel_Click(); });
 
-    auto* lblPorte = etichetta(fraLivello, "lblPorte", QStringLiteral("G-Porte:"),
+    auto* lblPorte = etichettaInPixel(fraLivello, "lblPorte", QStringLiteral("G-Porte:"),
                                QRect(twips(105), twips(705), 0, 0));
-    lblGPorte = etichetta(fraLivello, "lblGPorte", QString(),
+    lblGPorte = etichettaInPixel(fraLivello, "lblGPorte", QString(),
                           QRect(twips(735), twips(690), twips(615), twips(255)), true, true);
     chkGravita = new QCheckBox(QStringLiteral("Gravità Iniziale"), fraLivello);
     chkGravita->setObjectName(QStringLiteral("chkGravità"));
@@ -251,12 +245,12 @@ void frmVornel::costruisciPannello(QWidget* area) {
     auto* fraInfotroni = new QGroupBox(fraLivello);
     fraInfotroni->setObjectName(QStringLiteral("fraInfotroni"));
     fraInfotroni->setGeometry(twips(3390), 0, twips(3350), twips(1080));
-    auto* lblInfotroniPres = etichetta(fraInfotroni, "lblInfotroniPres",
+    auto* lblInfotroniPres = etichettaInPixel(fraInfotroni, "lblInfotroniPres",
                                        QStringLiteral("Infotroni Totali: "),
                                        QRect(twips(120), twips(300), 0, 0));
-    lblInfotroniTOT = etichetta(fraInfotroni, "lblInfotroniTOT", QString(),
+    lblInfotroniTOT = etichettaInPixel(fraInfotroni, "lblInfotroniTOT", QString(),
                                 QRect(twips(1215), twips(270), twips(1995), twips(255)), true, true);
-    auto* lblInfotroniNec = etichetta(fraInfotroni, "lblInfotroniNec",
+    auto* lblInfotroniNec = etichettaInPixel(fraInfotroni, "lblInfotroniNec",
                                       QStringLiteral("Infotroni Necessari: "),
                                       QRect(twips(120), twips(705), 0, 0));
     txtInfotroniNec = new QLineEdit(fraInfotroni);
@@ -299,16 +293,16 @@ void frmVornel::costruisciPalette(QWidget* pannello) {
 void frmVornel::costruisciRigaStato(QWidget* area) {
     const int y = twips(6930);
     auto luce = [&](const char* nome, const QString& testo, int x) {
-        return etichetta(area, nome, testo, QRect(twips(x), y, 0, 0), true);
+        return etichettaInPixel(area, nome, testo, QRect(twips(x), y, 0, 0), true);
     };
-    controlliRigaStato << etichetta(area, "lblPosizione", QStringLiteral("Posizione:"),
+    controlliRigaStato << etichettaInPixel(area, "lblPosizione", QStringLiteral("Posizione:"),
                                     QRect(twips(75), y, 0, 0));
-    lblXY = etichetta(area, "lblXY", QString(), QRect(twips(885), y, twips(2520 - 885) - 4, 14), true);
+    lblXY = etichettaInPixel(area, "lblXY", QString(), QRect(twips(885), y, twips(2520 - 885) - 4, 14), true);
     controlliRigaStato << lblXY
-                       << etichetta(area, "lblOgg", QStringLiteral("Oggetto:"), QRect(twips(2520), y, 0, 0));
-    lblOggetto = etichetta(area, "lblOggetto", QString(), QRect(twips(3240), y, twips(3135), 14), true);
+                       << etichettaInPixel(area, "lblOgg", QStringLiteral("Oggetto:"), QRect(twips(2520), y, 0, 0));
+    lblOggetto = etichettaInPixel(area, "lblOggetto", QString(), QRect(twips(3240), y, twips(3135), 14), true);
     controlliRigaStato << lblOggetto
-                       << etichetta(area, "lblProprietà", QStringLiteral("Proprietà:"),
+                       << etichettaInPixel(area, "lblProprietà", QStringLiteral("Proprietà:"),
                                     QRect(twips(6675), y, 0, 0));
     lblDistruttibile = luce("lblDistruttibile", QStringLiteral("Distruttibile"), 7470);
     lblMangiabile = luce("lblMangiabile", QStringLiteral("Mangiabile"), 8610);

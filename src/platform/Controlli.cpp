@@ -31,6 +31,13 @@ void adattaTesto(QWidget* c) {
     }
 }
 
+ElencoATendina::ElencoATendina(QWidget* genitore) : QComboBox(genitore) {
+    // Before anything makes the list's window (a font change does), which takes its scroll bar
+    // from this setting.
+    setStyleSheet(QStringLiteral("combobox-popup: 0;"));
+    setMaxVisibleItems(16);
+}
+
 CasellaSelezionata::CasellaSelezionata(int lunghezzaMassima, QWidget* genitore) : QLineEdit(genitore) {
     setMaxLength(lunghezzaMassima);
 }

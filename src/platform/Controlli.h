@@ -3,6 +3,7 @@
 #include "platform/Twips.h"
 
 #include <QColor>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QString>
 
@@ -35,6 +36,13 @@ void coloraSfondo(QWidget* w, const QColor& colore = ColorePannello);
 // Narrows a control's letters until its text fits its width: the windows' font is a little
 // wider than the one the sizes were made for.
 void adattaTesto(QWidget* c);
+
+// A drop-down list: a window of up to 16 entries below the box, with a scroll bar.
+class ElencoATendina : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ElencoATendina(QWidget* genitore);
+};
 
 // A text box whose whole text is selected whenever it gets the focus.
 class CasellaSelezionata : public QLineEdit {

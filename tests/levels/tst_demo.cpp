@@ -58,12 +58,13 @@ private slots:
         for (int i = Tabella + 12; i < DimensioneLivello; ++i) sporco[i] = char(0xFF);  // unused, reserved
         QTest::newRow("riservati e voci non in uso azzerati") << sporco << false << s;
 
+        // A corrupt record is normalised all the same: the rows below start from the dirty one.
         QTest::newRow("infotroni necessari qualsiasi") << con(s, 1470, 255) << false << con(s, 1470, 255);
-        QTest::newRow("codice 41 in una cella") << con(s, 500, 41) << true << con(s, 500, 41);
+        QTest::newRow("codice 41 in una cella") << con(sporco, 500, 41) << true << con(s, 500, 41);
         QTest::newRow("codice 40 in una cella") << con(s, 500, 40) << false << con(s, 500, 40);
-        QTest::newRow("gravità iniziale 2") << con(s, 1444, 2) << true << con(s, 1444, 2);
-        QTest::newRow("titolo minuscolo") << con(s, 1446, 'a') << true << con(s, 1446, 'a');
-        QTest::newRow("titolo con un controllo") << con(s, 1468, 31) << true << con(s, 1468, 31);
+        QTest::newRow("gravità iniziale 2") << con(sporco, 1444, 2) << true << con(s, 1444, 2);
+        QTest::newRow("titolo minuscolo") << con(sporco, 1446, 'a') << true << con(s, 1446, 'a');
+        QTest::newRow("titolo con un controllo") << con(sporco, 1468, 31) << true << con(s, 1468, 31);
         QTest::newRow("titolo con 32 e 96") << con(con(s, 1446, 32), 1468, 96) << false
                                             << con(con(s, 1446, 32), 1468, 96);
 
@@ -76,10 +77,10 @@ private slots:
         dieci[1535] = 9;
         QTest::newRow("10 porte") << dieci << true << con(zeriDa(s, Tabella + 12), Porte, 10);
 
-        QTest::newRow("porta ordinaria") << con(s, 100, 9) << true << con(s, 100, 9);
-        QTest::newRow("cella non porta") << con(s, 100, 17) << true << con(s, 100, 17);
-        QTest::newRow("gravità della voce 2") << con(s, Tabella + 2, 2) << true << con(s, Tabella + 2, 2);
-        QTest::newRow("posizione dispari") << con(s, Tabella + 1, 201) << true << con(s, Tabella + 1, 201);
+        QTest::newRow("porta ordinaria") << con(sporco, 100, 9) << true << con(s, 100, 9);
+        QTest::newRow("cella non porta") << con(sporco, 100, 17) << true << con(s, 100, 17);
+        QTest::newRow("gravità della voce 2") << con(sporco, Tabella + 2, 2) << true << con(s, Tabella + 2, 2);
+        QTest::newRow("posizione dispari") << con(sporco, Tabella + 1, 201) << true << con(s, Tabella + 1, 201);
         QByteArray alta = con(con(s, Tabella, 0x80), Tabella + 1, 0);
         QTest::newRow("posizione 32768") << alta << true << alta;
         QByteArray oltre = con(con(s, Tabella + 6, 11), Tabella + 7, 64);  // position 2880: cell 1440

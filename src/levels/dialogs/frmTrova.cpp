@@ -19,7 +19,7 @@ frmTrova::frmTrova(Stato& s, Platform& p, QWidget* genitore)
     etichetta(fraOpzioni, "lblTrova", QStringLiteral("Testo da Cercare:"), 480, 390);
     txtTrova = controllo<CasellaSelezionata>(fraOpzioni, "txtTrova", 480, 630, 4110, 285, 64);
     etichetta(fraOpzioni, "lblDirezione", QStringLiteral("Direzione:"), 5160, 315);
-    cboDirezione = controllo<QComboBox>(fraOpzioni, "cboDirezione", 5940, 255, 2835, 315);
+    cboDirezione = controllo<ElencoATendina>(fraOpzioni, "cboDirezione", 5940, 255, 2835, 315);
     cboDirezione->addItems({QStringLiteral("Dal Livello Successivo in Avanti"),
                             QStringLiteral("Dal Livello Precedente all'Indietro"),
                             QStringLiteral("Dal Primo Livello in Avanti"),
