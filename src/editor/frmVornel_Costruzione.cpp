@@ -30,7 +30,7 @@ constexpr int CimaComandi = twips(7125) + 8;
 constexpr int AltezzaArea = CimaComandi + AltezzaComandi;
 
 QLabel* etichettaInPixel(QWidget* genitore, const char* nome, const QString& testo, QRect posto,
-                  bool grassetto = false, bool bordo = false) {
+                         bool grassetto = false, bool bordo = false) {
     auto* l = new QLabel(testo, genitore);
     l->setObjectName(QString::fromLatin1(nome));
     if (grassetto) {
