@@ -105,9 +105,13 @@ void frmOpzioni::costruisciGenerale() {
                                       QStringLiteral("Salva Automaticamente Prima di Avviare Supaplex."));
     chkBordo = controllo<QCheckBox>(fra, "chkBordo", 360, 960, 3255, 255,
                                     QStringLiteral("Concedi di Modificare il Bordo dei Livelli."));
-    // Its "x" stands between the two boxes.
-    adattaTesto(controllo<QLabel>(fra, "lblPennello", 630, 1320, 3450 - 630, 255,
-                                  QStringLiteral("Dimensioni del Pennello:                    x")));
+    // Its caption ends before the width box and its "x" stands between the two boxes: in this
+    // font, with the letters a little narrower.
+    auto* lblPennello = controllo<QLabel>(fra, "lblPennello", 630, 1320, 3450 - 630, 255,
+                                          QStringLiteral("Dimensioni del Pennello:                    x"));
+    QFont stretto = lblPennello->font();
+    stretto.setLetterSpacing(QFont::PercentageSpacing, 96);
+    lblPennello->setFont(stretto);
     txtPennelloX = controllo<QLineEdit>(fra, "txtPennelloX", 2415, 1275, 735, 300);
     txtPennelloX->setMaxLength(3);
     vscPennelloX = controllo<QScrollBar>(fra, "vscPennelloX", 2865, 1305, 255, 240, Qt::Vertical);

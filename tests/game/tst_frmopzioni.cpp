@@ -1,5 +1,6 @@
 #include "Banco.h"
 #include "FileDiProva.h"
+#include "LimiteFile.h"
 #include "app/Configurazione.h"
 #include "app/Lingua.h"
 #include "editor/PulsanteChiave.h"
@@ -20,9 +21,15 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <optional>
+
 #include <memory>
 
 using namespace vornel;
+
+namespace {
+enum ModoFallimento { CartellaAlPosto, SolaLettura, FileSystemPieno };
+}  // namespace
 
 namespace {
 
@@ -130,6 +137,13 @@ private slots:
             if (!qobject_cast<QPushButton*>(b))
                 QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(b->objectName()));
         QVERIFY(d.lblMinMax->sizeHint().width() <= d.lblMinMax->width());
+        // The brush label's caption ends before the width box; its "x" stands between the boxes.
+        const auto* pennello = d.findChild<QLabel*>(QStringLiteral("lblPennello"));
+        const QFontMetrics m(pennello->font());
+        QVERIFY(pennello->x() + m.horizontalAdvance(QStringLiteral("Dimensioni del Pennello:")) <= d.txtPennelloX->x());
+        const int x = pennello->x() + m.horizontalAdvance(pennello->text().chopped(1));
+        QVERIFY(x >= d.txtPennelloX->geometry().right());
+        QVERIFY(x + m.horizontalAdvance(QStringLiteral("x")) <= d.txtPennelloY->x());
     }
 
     void regolaSPFix_data() {
@@ -398,12 +412,14 @@ private slots:
     // A "Vornel.ini" that cannot be written: the message, the dialog open with the logo at rest,
     // the commit kept; Annulla then takes everything back from the file.
     void okFallito_data() {
-        QTest::addColumn<bool>("cartella");  // a folder in the file's place, else a read-only program folder
-        QTest::newRow("cartella al posto del file") << true;
-        QTest::newRow("cartella di sola lettura") << false;
+        QTest::addColumn<int>("modo");
+        QTest::newRow("cartella al posto del file") << int(CartellaAlPosto);
+        QTest::newRow("cartella di sola lettura") << int(SolaLettura);
+        QTest::newRow("file system pieno") << int(FileSystemPieno);
     }
     void okFallito() {
-        QFETCH(bool, cartella);
+        QFETCH(int, modo);
+        const bool cartella = modo == CartellaAlPosto;
         const QStringList righe = con(2, "Supaplex=/a/SPFIX63.EXE");
         Prova p(righe);
         frmOpzioni& d = *p.d;
@@ -411,7 +427,7 @@ private slots:
         if (cartella) {
             QVERIFY(QFile::remove(p.ini()));
             QVERIFY(QDir(programma).mkdir("Vornel.ini"));
-        } else {
+        } else if (modo == SolaLettura) {
             QVERIFY(QFile::setPermissions(programma, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
             if (QFileInfo(programma).isWritable()) {
                 QFile::setPermissions(programma, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -423,7 +439,11 @@ private slots:
         clic(d.cmdCambia);
         QVERIFY(!d.chkSPFix->isChecked());
         p.piattaforma.answer(A::Ok);
-        clic(d.cmdOK);
+        {
+            std::optional<LimiteFile> limite;  // the file system refuses the file's last bytes
+            if (modo == FileSystemPieno) limite.emplace(20);
+            clic(d.cmdOK);
+        }
         const QString inizio = "Impossibile Creare Vornel.ini (File di Configurazione):\r\r";
         p.controllaMessaggio(inizio, "Errore!");
         QVERIFY(p.piattaforma.messages[0].text.size() > inizio.size());  // the system's text follows
