@@ -64,11 +64,10 @@ std::optional<std::uint8_t> AreaCopiata::cella(int riga, int colonna) const {
 }
 
 bool copiaArea(Area& a, const Livello& l, const ListaPorte& p, AreaCopiata& copia) {
-    a.AreaX1 = std::max(a.AreaX1, 0);
-    a.AreaX2 = std::min(a.AreaX2, LarghezzaMappa - 1);
-    a.AreaY1 = std::max(a.AreaY1, 0);
-    a.AreaY2 = std::min(a.AreaY2, AltezzaMappa - 1);
-    if (a.AreaX1 > a.AreaX2 || a.AreaY1 > a.AreaY2) return false;
+    const int x1 = std::max(a.AreaX1, 0), x2 = std::min(a.AreaX2, LarghezzaMappa - 1);
+    const int y1 = std::max(a.AreaY1, 0), y2 = std::min(a.AreaY2, AltezzaMappa - 1);
+    if (x1 > x2 || y1 > y2) return false;  // no map cell: the area stays as it is
+    a.AreaX1 = x1, a.AreaX2 = x2, a.AreaY1 = y1, a.AreaY2 = y2;
     copia.LarghezzaCopia = a.AreaX2 - a.AreaX1 + 1;
     copia.AltezzaCopia = a.AreaY2 - a.AreaY1 + 1;
     for (int y = a.AreaY1; y <= a.AreaY2; ++y)

@@ -47,8 +47,8 @@ struct AreaCopiata {
 };
 
 // The copy command: the area is clamped into the map and stays so, then its cells are copied,
-// a gravity port named by an entry of gravity 1 with bit 7 added. False, and the clipboard
-// untouched, when the clamped area holds no cell of the map.
+// a gravity port named by an entry of gravity 1 with bit 7 added. False, with the area and the
+// clipboard untouched, when the area holds no cell of the map.
 bool copiaArea(Area& area, const Livello& l, const ListaPorte& p, AreaCopiata& copia);
 
 // The transforms of the rotate dialog.

@@ -1,6 +1,8 @@
 #include "platform/Controlli.h"
 
 #include <QLabel>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTimer>
 
 namespace vornel {
@@ -36,6 +38,17 @@ ElencoATendina::ElencoATendina(QWidget* genitore) : QComboBox(genitore) {
     // from this setting.
     setStyleSheet(QStringLiteral("combobox-popup: 0;"));
     setMaxVisibleItems(16);
+}
+
+void PulsanteACapo::paintEvent(QPaintEvent*) {
+    QStylePainter pittore(this);
+    QStyleOptionButton opzioni;
+    initStyleOption(&opzioni);
+    const QRect spazio = style()->subElementRect(QStyle::SE_PushButtonContents, &opzioni, this);
+    const qsizetype blank = opzioni.text.lastIndexOf(QLatin1Char(' '));
+    if (blank > 0 && fontMetrics().horizontalAdvance(opzioni.text) > spazio.width())
+        opzioni.text[blank] = QLatin1Char('\n');
+    pittore.drawControl(QStyle::CE_PushButton, opzioni);
 }
 
 CasellaSelezionata::CasellaSelezionata(int lunghezzaMassima, QWidget* genitore) : QLineEdit(genitore) {

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 
 #include <utility>
@@ -42,6 +43,17 @@ class ElencoATendina : public QComboBox {
     Q_OBJECT
 public:
     explicit ElencoATendina(QWidget* genitore);
+};
+
+// A push button whose caption goes onto two lines, at its last blank, where one line does not
+// fit; its text stays the caption as it is.
+class PulsanteACapo : public QPushButton {
+    Q_OBJECT
+public:
+    PulsanteACapo(const QString& testo, QWidget* genitore) : QPushButton(testo, genitore) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // A text box whose whole text is selected whenever it gets the focus.

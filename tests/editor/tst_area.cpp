@@ -104,9 +104,10 @@ private slots:
         QTest::newRow("oltre i quattro lati") << QList<int>{-4, 63, -2, 30} << QList<int>{0, 59, 0, 23} << true;
         QTest::newRow("in parte a sinistra") << QList<int>{-3, 1, 5, 6} << QList<int>{0, 1, 5, 6} << true;
         QTest::newRow("in parte in basso") << QList<int>{57, 61, 22, 25} << QList<int>{57, 59, 22, 23} << true;
-        // A rubber band started in the margin beside the map holds no cell of it.
-        QTest::newRow("tutta a destra") << QList<int>{60, 60, 3, 3} << QList<int>{60, 59, 3, 3} << false;
-        QTest::newRow("tutta sotto") << QList<int>{3, 5, 24, 24} << QList<int>{3, 5, 24, 23} << false;
+        // A rubber band started in the margin beside the map holds no cell of it: nothing is
+        // copied and the area stays where it was, framing no cell.
+        QTest::newRow("tutta a destra") << QList<int>{60, 60, 3, 3} << QList<int>{60, 60, 3, 3} << false;
+        QTest::newRow("tutta sotto") << QList<int>{3, 5, 24, 24} << QList<int>{3, 5, 24, 24} << false;
     }
     void copiaDiUnArea() {
         QFETCH(QList<int>, prima);
@@ -136,19 +137,20 @@ private slots:
     // leaves the bare code, and an entry on a cell that holds no gravity port adds nothing.
     void copiaDellePorte() {
         Livello l = conPorte({});
-        const int celle[] = {61, 62, 63, 64, 65, 66, 67, 68, 69};
-        const int codici[] = {13, 14, 15, 16, 13, 14, 16, 5, 141};
-        for (int i = 0; i < 9; ++i) l.scriviCella(celle[i], std::uint8_t(codici[i]));
-        const QList<QList<int>> voci = {{61, 1}, {62, 0}, {64, 0}, {64, 1}, {66, 0}, {66, 0}, {68, 1}, {69, 1}};
+        const int celle[] = {61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71};
+        const int codici[] = {13, 14, 15, 16, 13, 14, 16, 5, 141, 14, 15};
+        for (int i = 0; i < 11; ++i) l.scriviCella(celle[i], std::uint8_t(codici[i]));
+        const QList<QList<int>> voci = {{61, 1}, {62, 0}, {64, 0}, {64, 1}, {66, 0},
+                                        {66, 0}, {68, 1}, {69, 1}, {70, 1}, {71, 1}};
         for (int k = 0; k < int(voci.size()); ++k) scriviVoce(l, k, voci[k][0], voci[k][1]);
         l.campo(offset::ContaPorte) = std::uint8_t(voci.size());
         ListaPorte p = listaDi(l);
         Area a;
-        a.AreaX1 = 1, a.AreaX2 = 9, a.AreaY1 = a.AreaY2 = 1;
+        a.AreaX1 = 1, a.AreaX2 = 11, a.AreaY1 = a.AreaY2 = 1;
         AreaCopiata copia;
         QVERIFY(copiaArea(a, l, p, copia));
-        //               61   62  63  64   65  66  67  68 69
-        QCOMPARE(blocco(copia), QList<QList<int>>({{141, 14, 15, 144, 13, 14, 16, 5, 141}}));
+        //               61   62  63  64   65  66  67  68 69   70   71
+        QCOMPARE(blocco(copia), QList<QList<int>>({{141, 14, 15, 144, 13, 14, 16, 5, 141, 142, 143}}));
     }
 
     // Each transform's value table for every byte.

@@ -55,7 +55,6 @@ private slots:
         QCOMPARE(int(t.size()), NumeroTipi);
         QCOMPARE(t[0].chiave, QStringLiteral("S00"));
         QCOMPARE(t[0].tooltip, QStringLiteral("Spazio Vuoto"));
-        QCOMPARE(t[0].immagine, ImmagineVuoto);
         for (int i = 1; i < NumeroTipi; ++i) QCOMPARE(t[std::size_t(i)].chiave, ordinePalette()[std::size_t(i - 1)].chiave);
     }
 

@@ -27,7 +27,7 @@ frmCambia::frmCambia(Stato& s, Platform& p, QWidget* genitore)
     tlbDA = pulsantiera("tlbDA", 0, QStringLiteral("Cambia DA: "), &frmCambia::tlbDA_ButtonClick);
     for (int i = 1; i <= NumeroTipi; ++i) pulsanteDA(i)->premi(stato.OggettiDaCambiare[std::size_t(i)] == 1);
 
-    cmdTutto = controllo<QPushButton>(this, "cmdTutto", 5280, 45, 1215, 495, SelezionaTutto);
+    cmdTutto = controllo<PulsanteACapo>(this, "cmdTutto", 5280, 45, 1215, 495, SelezionaTutto);
     connect(cmdTutto, &QPushButton::clicked, this, [this] { cmdTutto_Click(); });
 
     cmdAnnulla = controllo<QPushButton>(this, "cmdAnnulla", 5280, 660, 1215, 375, QStringLiteral("Annulla"));

@@ -41,6 +41,7 @@ private slots:
         QCOMPARE(t.d.cmdAnnulla->geometry(), QRect(352, 44, 81, 25));
         QCOMPARE(t.d.cmdAnnulla->text(), QStringLiteral("Annulla"));
         QVERIFY(t.d.cmdAnnulla->isDefault());
+        QCOMPARE(t.d.pulsanteDA(1)->parentWidget()->geometry(), QRect(0, 1, 345, 70));
         QCOMPARE(t.d.pulsanteIN(1)->parentWidget()->geometry(), QRect(440, 1, 345, 70));
         QCOMPARE(t.scelti(), QList<int>{1});  // the empty cell alone at start
     }

@@ -16,6 +16,7 @@ private slots:
         frmRuota d(stato, nullptr);
         QCOMPARE(d.windowTitle(), QStringLiteral("Vornel - Ruota e/o Capovolgi l'Area Copiata"));
         QCOMPARE(d.size(), QSize(341, 70));
+        QCOMPARE(d.findChild<QWidget*>(QStringLiteral("tlbRuota"))->geometry(), QRect(0, 4, 343, 63));
         const struct {
             const char* chiave;
             const char* suggerimento;
