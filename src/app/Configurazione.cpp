@@ -16,8 +16,20 @@ namespace vornel {
 
 namespace {
 
-constexpr int PosizioniPennelloX = 118;  // scroll range 0..118: width 119 - position
-constexpr int PosizioniPennelloY = 46;   // scroll range 0..46: height 47 - position
+// A brush size as the inverted scroll bar takes it (positions 0 to massimo - 1, the size being
+// massimo - position, rounded halves to even); nothing when the position falls outside the bar.
+std::optional<int> misuraDaBarra(double misura, int massimo) {
+    const long long posizione = arrotondaPari(massimo - misura);
+    if (posizione < 0 || posizione > massimo - 1) return std::nullopt;
+    return int(massimo - posizione);
+}
+
+// The speed's two digits; nothing outside 0 to 10.
+std::optional<int> velocitaDa(const QString& cifre) {
+    const long long velocita = arrotondaPari(valoreTesto(cifre));
+    if (velocita < 0 || velocita > 10) return std::nullopt;
+    return int(velocita);
+}
 
 // Reads the next line, ending in CR LF or LF; nothing at the end of the file or on an error.
 std::optional<QString> prossimaRiga(QFile& file) {
@@ -46,9 +58,9 @@ bool leggiOpzioni(const QString& riga, Impostazioni& s) {
     const int profilo = riga[15].unicode();
     if (profilo < 'A' || profilo > 'T') return false;
     s.Giocatore = QString::number(profilo - 64);
-    const long long velocita = arrotondaPari(valoreTesto(riga.mid(16, 2)));
-    if (velocita < 0 || velocita > 10) return false;
-    s.Velocita = int(velocita);
+    const auto velocita = velocitaDa(riga.mid(16, 2));
+    if (!velocita) return false;
+    s.Velocita = *velocita;
     return true;
 }
 
@@ -57,12 +69,13 @@ bool leggiPennello(const QString& riga, Impostazioni& s) {
         return false;
     const double larghezza = valoreTesto(riga.mid(9, 3));
     const double altezza = valoreTesto(riga.mid(13, 2));
-    if (larghezza == 0 || larghezza > 119 || altezza == 0 || altezza > 47) return false;
-    const long long x = arrotondaPari(119 - larghezza);
-    const long long y = arrotondaPari(47 - altezza);
-    if (x < 0 || x > PosizioniPennelloX || y < 0 || y > PosizioniPennelloY) return false;
-    s.LarghezzaPennello = int(119 - x);
-    s.AltezzaPennello = int(47 - y);
+    if (larghezza == 0 || larghezza > LarghezzaMassimaPennello || altezza == 0 || altezza > AltezzaMassimaPennello)
+        return false;
+    const auto x = misuraDaBarra(larghezza, LarghezzaMassimaPennello);
+    const auto y = misuraDaBarra(altezza, AltezzaMassimaPennello);
+    if (!x || !y) return false;
+    s.LarghezzaPennello = *x;
+    s.AltezzaPennello = *y;
     return true;
 }
 
@@ -235,18 +248,18 @@ bool rileggiOpzioni(const QString& cartellaProgramma, OpzioniRilette& o, QString
     for (int i = 0; i < 5; ++i) *caselle[i] = si(11 + i);
     if (riga6->size() < 16) return valoreNonValido(6);
     s.Giocatore = QString::number(riga6->at(15).unicode() - 64);
-    const long long velocita = arrotondaPari(valoreTesto(riga6->right(2)));
-    if (velocita < 0 || velocita > 10) return valoreNonValido(6);
-    s.Velocita = int(velocita);
+    const auto velocita = velocitaDa(riga6->right(2));
+    if (!velocita) return valoreNonValido(6);
+    s.Velocita = *velocita;
 
     const auto riga7 = riga(7);
     if (!riga7) return false;
-    const long long x = arrotondaPari(119 - valoreTesto(riga7->mid(9, 3)));
-    if (x < 0 || x > PosizioniPennelloX) return valoreNonValido(7);
-    s.LarghezzaPennello = int(119 - x);
-    const long long y = arrotondaPari(47 - valoreTesto(riga7->right(2)));
-    if (y < 0 || y > PosizioniPennelloY) return valoreNonValido(7);
-    s.AltezzaPennello = int(47 - y);
+    const auto x = misuraDaBarra(valoreTesto(riga7->mid(9, 3)), LarghezzaMassimaPennello);
+    if (!x) return valoreNonValido(7);
+    s.LarghezzaPennello = *x;
+    const auto y = misuraDaBarra(valoreTesto(riga7->right(2)), AltezzaMassimaPennello);
+    if (!y) return valoreNonValido(7);
+    s.AltezzaPennello = *y;
     return true;
 }
 

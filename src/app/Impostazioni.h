@@ -4,6 +4,9 @@
 
 namespace vornel {
 
+constexpr int LarghezzaMassimaPennello = 119;
+constexpr int AltezzaMassimaPennello = 47;
+
 // The option store, with the start-up defaults. Everyone reads it at the time of use.
 struct Impostazioni {
     QString PercorsoSupaplex;           // the game executable, or empty

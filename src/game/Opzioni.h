@@ -1,14 +1,13 @@
 #pragma once
 
+#include "app/Impostazioni.h"
+
 #include <QString>
 
 #include <optional>
 
 // The options dialog's rules.
 namespace vornel {
-
-constexpr int LarghezzaMassimaPennello = 119;
-constexpr int AltezzaMassimaPennello = 47;
 
 // A brush box's text as a size: its leading number made whole (halves to even) and limited to
 // 1..massimo, however large, small or malformed the text.

@@ -68,7 +68,8 @@ void frmOpzioni::costruisciSupaplex() {
     cmdCambia = controllo<QPushButton>(fra, "cmdCambia", 4440, 1200, 1215, 375, QStringLiteral("Cambia..."));
     optGiocatore = controllo<QRadioButton>(fra, "optGiocatore", 360, 1860, 2415, 255,
                                            QStringLiteral("Usa il Profilo del Giocatore N.:"));
-    txtGiocatore = controllo<QLineEdit>(fra, "txtGiocatore", 2805, 1830, 555, 285, QStringLiteral("1"));
+    txtGiocatore = controllo<CasellaSelezionata>(fra, "txtGiocatore", 2805, 1830, 555, 285);
+    txtGiocatore->setText(QStringLiteral("1"));
     // At most two characters typed; a text the program sets is kept whole.
     txtGiocatore->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(".{0,2}")),
                                                                txtGiocatore));
@@ -112,13 +113,11 @@ void frmOpzioni::costruisciGenerale() {
     QFont stretto = lblPennello->font();
     stretto.setLetterSpacing(QFont::PercentageSpacing, 96);
     lblPennello->setFont(stretto);
-    txtPennelloX = controllo<QLineEdit>(fra, "txtPennelloX", 2415, 1275, 735, 300);
-    txtPennelloX->setMaxLength(3);
+    txtPennelloX = controllo<CasellaSelezionata>(fra, "txtPennelloX", 2415, 1275, 735, 300, 3);
     vscPennelloX = controllo<QScrollBar>(fra, "vscPennelloX", 2865, 1305, 255, 240, Qt::Vertical);
     vscPennelloX->setRange(0, LarghezzaMassimaPennello - 1);
     vscPennelloX->setValue(LarghezzaMassimaPennello - 1);
-    txtPennelloY = controllo<QLineEdit>(fra, "txtPennelloY", 3450, 1275, 735, 300);
-    txtPennelloY->setMaxLength(2);
+    txtPennelloY = controllo<CasellaSelezionata>(fra, "txtPennelloY", 3450, 1275, 735, 300, 2);
     vscPennelloY = controllo<QScrollBar>(fra, "vscPennelloY", 3900, 1305, 255, 240, Qt::Vertical);
     vscPennelloY->setRange(0, AltezzaMassimaPennello - 1);
     vscPennelloY->setValue(AltezzaMassimaPennello - 1);
@@ -171,10 +170,6 @@ void frmOpzioni::collega() {
 bool frmOpzioni::eventFilter(QObject* oggetto, QEvent* e) {
     auto* testo = static_cast<QLineEdit*>(oggetto);
     switch (e->type()) {
-    case QEvent::FocusIn:
-        // After the click that gave the focus has placed the text cursor.
-        QTimer::singleShot(0, testo, &QLineEdit::selectAll);
-        break;
     case QEvent::FocusOut: {
         const auto motivo = static_cast<QFocusEvent*>(e)->reason();
         if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) break;

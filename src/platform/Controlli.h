@@ -60,6 +60,7 @@ protected:
 class CasellaSelezionata : public QLineEdit {
     Q_OBJECT
 public:
+    explicit CasellaSelezionata(QWidget* genitore) : QLineEdit(genitore) {}
     CasellaSelezionata(int lunghezzaMassima, QWidget* genitore);
     void riprendiFuoco();  // the focus back into the box, its whole text selected
 
