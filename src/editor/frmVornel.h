@@ -172,8 +172,11 @@ private:
     void messaggio(const QString& testo, const QString& titolo, Platform::Icon icona);  // OK only
     void attenzione(const QString& testo);  // OK only, critical, "Attenzione!"
 
-    // The dialogs of the level commands, made at their first use and only hidden afterwards.
-    template <class D> D& dialogo(D*& finestra);
+    // A dialog of a command, made at its first use and only hidden afterwards.
+    template <class D> D& dialogo(D*& finestra) {
+        if (!finestra) finestra = new D(stato, piattaforma, this);
+        return *finestra;
+    }
     frmNome* finestraNome = nullptr;
     frmTrova* finestraTrova = nullptr;
     frmRiordina* finestraRiordina = nullptr;
@@ -201,7 +204,6 @@ private:
 
     // The clipboard and replace dialogs, made on first use and only hidden afterwards.
     frmRuota& dialogoRuota();
-    frmCambia& dialogoCambia();
 
     Stato& stato;
     Platform& piattaforma;

@@ -18,11 +18,6 @@ frmRuota& frmVornel::dialogoRuota() {
     return *ruota;
 }
 
-frmCambia& frmVornel::dialogoCambia() {
-    if (!cambia) cambia = new frmCambia(stato, piattaforma, this);
-    return *cambia;
-}
-
 void frmVornel::mnuCopiaItem_Click() {
     RaccoltaLivelli& r = stato.raccolta;
     if (r.LivelloCorrente < 0) return;
@@ -36,15 +31,15 @@ void frmVornel::mnuCopiaItem_Click() {
 void frmVornel::mnuRuotaItem_Click() {
     if (stato.raccolta.LivelloCorrente < 0 || stato.copia.LarghezzaCopia < 1) return;
     const PulsantePremuto premuto(pulsanteComando(QStringLiteral("Ruota")));
-    frmRuota& dialogo = dialogoRuota();
-    dialogo.posiziona(*this, 6735, 6480);
+    frmRuota& d = dialogoRuota();
+    d.posiziona(*this, 6735, 6480);
     Area& a = stato.area;
     a.ModoArea = ModoAnteprima;
     estendiAllaCopia(a, stato.copia);
     if (stato.Strumento != ChiaveIncolla) rilasciaStrumento();
     stato.StrumentoPrecedente = stato.Strumento;
     Disegna();
-    piattaforma.showModal(dialogo);
+    piattaforma.showModal(d);
     stato.Strumento = ChiaveIncolla;
     premiStrumento();
     stato.Puntatore = PuntatoreSposta;
@@ -56,13 +51,13 @@ void frmVornel::mnuCambiaItem_Click() {
     RaccoltaLivelli& r = stato.raccolta;
     if (r.LivelloCorrente < 0) return;
     const PulsantePremuto premuto(pulsanteComando(QStringLiteral("Cambia")));
-    frmCambia& dialogo = dialogoCambia();
-    dialogo.posiziona(*this, 30, 6480);
+    frmCambia& d = dialogo(cambia);
+    d.posiziona(*this, 30, 6480);
     Area& a = stato.area;
     a.ModoArea = ModoSelezione;
     Disegna();
-    piattaforma.showModal(dialogo);
-    if (const QString chiave = dialogo.chiaveScelta(); !chiave.isEmpty()) {
+    piattaforma.showModal(d);
+    if (const QString chiave = d.chiaveScelta(); !chiave.isEmpty()) {
         PuntoAnnulla();
         if (sostituisci(r.corrente(), stato.porte, a, stato.OggettiDaCambiare, chiave,
                         stato.impostazioni.BordoModificabile))

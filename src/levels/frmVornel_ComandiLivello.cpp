@@ -9,11 +9,6 @@
 
 namespace vornel {
 
-template <class D> D& frmVornel::dialogo(D*& finestra) {
-    if (!finestra) finestra = new D(stato, piattaforma, this);
-    return *finestra;
-}
-
 void frmVornel::mnuNuovoSingoloItem_Click() {
     RaccoltaLivelli& r = stato.raccolta;
     if (r.LivelloCorrente < 0 || r.corrente() == LivelloVuoto()) return;
