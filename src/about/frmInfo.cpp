@@ -27,9 +27,7 @@ frmInfo::frmInfo(Stato& s, QWidget& principale)
     picIcon = controllo<QLabel>(this, "picIcon", 150, 45, 795, 795);
     picIcon->setPixmap(risorse::logo(1));
     lblProgramName = controllo<QLabel>(this, "lblProgramName", 1080, 270, 0, 0, QStringLiteral("Vornel"));
-    QFont nome(QStringLiteral("Times New Roman"));
-    nome.setPointSizeF(20.25);
-    lblProgramName->setFont(nome);
+    lblProgramName->setFont(carattere(QStringLiteral("Times New Roman"), 20.25));
     lblProgramName->adjustSize();
     fraProgram = controllo<QGroupBox>(this, "fraProgram", 1080, 720, 3675, 1815);
     lblVersion = controllo<QLabel>(fraProgram, "lblVersion", 180, 240, 3255, 255, VersioneVornel);

@@ -33,11 +33,7 @@ QLabel* etichettaInPixel(QWidget* genitore, const char* nome, const QString& tes
                          bool grassetto = false, bool bordo = false) {
     auto* l = new QLabel(testo, genitore);
     l->setObjectName(QString::fromLatin1(nome));
-    if (grassetto) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
+    if (grassetto) inGrassetto(l);
     if (posto.width() > 0) l->setGeometry(posto);
     else {
         l->move(posto.topLeft());
@@ -225,9 +221,7 @@ void frmVornel::costruisciPannello(QWidget* area) {
     fraLivello->setAutoFillBackground(true);  // covers the default button
 
     cboLevel = controllo<ElencoATendina>(fraLivello, "cboLevel", 45, 240, 3225, 330);
-    QFont carattereLista(QStringLiteral("Courier New"));
-    carattereLista.setPointSizeF(8.25);
-    cboLevel->setFont(carattereLista);
+    cboLevel->setFont(carattere(QStringLiteral("Courier New"), 8.25));
     // Every choice of the user, of the same entry too, is a click; the program selects through
     // selezionaLivello, which clicks only when the index changes.
     connect(cboLevel, &QComboBox::activated, this, [this] { cboLevel_Click(); });
@@ -257,9 +251,7 @@ void frmVornel::costruisciPannello(QWidget* area) {
     txtInfotroniNec->setObjectName(QStringLiteral("txtInfotroniNec"));
     txtInfotroniNec->setGeometry(twips(1530), twips(660), twips(1035), twips(285));
     txtInfotroniNec->setMaxLength(5);
-    QFont grassetto = txtInfotroniNec->font();
-    grassetto.setBold(true);
-    txtInfotroniNec->setFont(grassetto);
+    inGrassetto(txtInfotroniNec);
     txtInfotroniNec->setEnabled(false);
 
     costruisciPalette(fraLivello);

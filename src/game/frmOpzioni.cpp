@@ -58,9 +58,7 @@ void frmOpzioni::costruisciSupaplex() {
     lblSupaplex = controllo<QLabel>(fra, "lblSupaplex", 360, 840, 5295, 255);
     lblSupaplex->setTextFormat(Qt::PlainText);
     lblSupaplex->setFrameStyle(QFrame::Box | QFrame::Plain);
-    QFont grassetto = lblSupaplex->font();
-    grassetto.setBold(true);
-    lblSupaplex->setFont(grassetto);
+    inGrassetto(lblSupaplex);
     riempi(lblSupaplex, QPalette::Base);
     chkSPFix = controllo<QCheckBox>(fra, "chkSPFix", 360, 1200, 2415, 255,
                                     QStringLiteral("Attiva le Estensioni SPFixNN."));

@@ -18,6 +18,19 @@ QLabel* etichetta(QWidget* genitore, const char* nome, const QString& testo, int
     return l;
 }
 
+QFont carattere(const QString& famiglia, double punti, bool grassetto) {
+    QFont f(famiglia);
+    f.setPointSizeF(punti);
+    f.setBold(grassetto);
+    return f;
+}
+
+void inGrassetto(QWidget* c) {
+    QFont f = c->font();
+    f.setBold(true);
+    c->setFont(f);
+}
+
 void coloraSfondo(QWidget* w, const QColor& colore) {
     QPalette colori = w->palette();
     colori.setColor(w->backgroundRole(), colore);

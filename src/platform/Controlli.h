@@ -3,6 +3,7 @@
 #include "platform/Twips.h"
 
 #include <QColor>
+#include <QFont>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +30,12 @@ C* controllo(QWidget* genitore, const char* nome, int x, int y, int larghezza, i
 // that looks like markup, or holds "&", shows as it stands.
 QLabel* etichetta(QWidget* genitore, const char* nome, const QString& testo, int x, int y,
                   int larghezza = 0, int altezza = 0);
+
+// A font of the windows' design by its family and size; "Courier New" and "Times New Roman"
+// resolve to the Liberation fonts.
+QFont carattere(const QString& famiglia, double punti, bool grassetto = false);
+// A control's own font, in bold.
+void inGrassetto(QWidget* c);
 
 // The background of the options dialog, the About box and the print sheet.
 inline const QColor ColorePannello(140, 195, 189);

@@ -11,23 +11,6 @@
 
 namespace vornel {
 
-namespace {
-
-QFont carattere(const QString& famiglia, double punti, bool grassetto = false) {
-    QFont f(famiglia);
-    f.setPointSizeF(punti);
-    f.setBold(grassetto);
-    return f;
-}
-
-QFont grassetto(const QWidget* w) {
-    QFont f = w->font();
-    f.setBold(true);
-    return f;
-}
-
-}  // namespace
-
 frmStampa::frmStampa(QWidget* genitore)
     : QWidget(genitore, Qt::Tool | Qt::FramelessWindowHint),
       mappa(DimensioneMappaStampa, QImage::Format_ARGB32_Premultiplied) {
@@ -57,7 +40,7 @@ frmStampa::frmStampa(QWidget* genitore)
     chkGravita = new QCheckBox(QStringLiteral("Gravità Iniziale."), fraInformazioni);
     chkGravita->setObjectName(QStringLiteral("chkGravità"));
     chkGravita->setGeometry(twips(210), twips(1080), twips(1695), twips(255));
-    chkGravita->setFont(grassetto(chkGravita));
+    inGrassetto(chkGravita);
     coloraSfondo(chkGravita);
 
     lblGPorte = etichetta(fraInformazioni, "lblGPorte", {}, 1950, 1125);
@@ -65,7 +48,7 @@ frmStampa::frmStampa(QWidget* genitore)
     lblInfoTot = etichetta(fraInformazioni, "lblInfoTot", {}, 210, 1680);
     lblEleTot = etichetta(fraInformazioni, "lblEleTot", {}, 210, 1920);
     lblInfoNec = etichetta(fraInformazioni, "lblInfoNec", {}, 210, 2160);
-    lblInfoNec->setFont(grassetto(lblInfoNec));
+    inGrassetto(lblInfoNec);
 
     auto* picIcon = new QLabel(fraInformazioni);
     picIcon->setObjectName(QStringLiteral("picIcon"));

@@ -33,9 +33,7 @@ constexpr int SpazioPulsanti = twips(60);
 QListWidget* elenco(QWidget* genitore, const char* nome, int x, int larghezza) {
     auto* l = controllo<QListWidget>(genitore, nome, x, 480, larghezza, 4680);
     l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    QFont carattere(QStringLiteral("Courier New"));
-    carattere.setPointSizeF(8.25);
-    l->setFont(carattere);
+    l->setFont(carattere(QStringLiteral("Courier New"), 8.25));
     return l;
 }
 
