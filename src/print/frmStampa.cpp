@@ -18,9 +18,7 @@ frmStampa::frmStampa(QWidget* genitore)
     setFixedSize(twips(10800), twips(8400));
     mappa.fill(palette().color(QPalette::Window));
 
-    fraInformazioni = new QGroupBox(this);
-    fraInformazioni->setObjectName(QStringLiteral("fraInformazioni"));
-    fraInformazioni->setGeometry(0, twips(5880), twips(10815), twips(2535));
+    fraInformazioni = controllo<QGroupBox>(this, "fraInformazioni", 0, 5880, 10815, 2535);
 
     // The two boxes first: the labels over them are drawn above.
     auto* lblInformazioni = etichetta(fraInformazioni, "lblInformazioni", {}, 120, 960, 3915, 1455);
@@ -37,9 +35,8 @@ frmStampa::frmStampa(QWidget* genitore)
     lblNomeLivello->setFont(carattere(QStringLiteral("Courier New"), 15.75, true));
     coloraSfondo(lblNomeLivello, palette().color(QPalette::Base));
 
-    chkGravita = new QCheckBox(QStringLiteral("Gravità Iniziale."), fraInformazioni);
-    chkGravita->setObjectName(QStringLiteral("chkGravità"));
-    chkGravita->setGeometry(twips(210), twips(1080), twips(1695), twips(255));
+    chkGravita = controllo<QCheckBox>(fraInformazioni, "chkGravità", 210, 1080, 1695, 255,
+                                      QStringLiteral("Gravità Iniziale."));
     inGrassetto(chkGravita);
     coloraSfondo(chkGravita);
 
@@ -50,11 +47,7 @@ frmStampa::frmStampa(QWidget* genitore)
     lblInfoNec = etichetta(fraInformazioni, "lblInfoNec", {}, 210, 2160);
     inGrassetto(lblInfoNec);
 
-    auto* picIcon = new QLabel(fraInformazioni);
-    picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setPixmap(risorse::logo(1));
-    picIcon->move(twips(5640), twips(1080));
-    picIcon->adjustSize();
+    controllo<QLabel>(fraInformazioni, "picIcon", 5640, 1080, 795, 795)->setPixmap(risorse::logo(1));
     auto* lblProgramName = etichetta(fraInformazioni, "lblProgramName", QStringLiteral("Vornel"),
                                      6600, 1305, 2775, 495);
     lblProgramName->setFont(carattere(QStringLiteral("Times New Roman"), 20.25));
