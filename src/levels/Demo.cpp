@@ -1,5 +1,6 @@
 #include "levels/Demo.h"
 
+#include "levels/CodiciOggetto.h"
 #include "levels/Livello.h"
 
 #include <QFile>
@@ -11,9 +12,6 @@ namespace {
 constexpr int InizioRiservati = NumeroCelle;  // 1440 to 1443
 constexpr int NumeroRiservati = 4;
 constexpr int RiservatoDopoTitolo = offset::Titolo + offset::LunghezzaTitolo;  // 1469
-constexpr int MassimoCodice = 40;
-
-bool portaGravita(int codice) { return codice >= 13 && codice <= 16; }
 
 }  // namespace
 
@@ -22,7 +20,7 @@ bool DemoCorrotto(QByteArray& DemoSP) {
     const auto b = [&DemoSP](int i) { return static_cast<std::uint8_t>(DemoSP.at(i)); };
     bool corrotto = false;
     for (int i = 0; i < NumeroCelle; ++i)
-        if (b(i) > MassimoCodice) corrotto = true;
+        if (b(i) > UltimoOggetto) corrotto = true;
     for (int i = 0; i < NumeroRiservati; ++i) DemoSP[InizioRiservati + i] = 0;
     if (b(offset::GravitaIniziale) > 1) corrotto = true;
     DemoSP[offset::Separatore] = ' ';
@@ -44,7 +42,7 @@ bool DemoCorrotto(QByteArray& DemoSP) {
             corrotto = true;
             cella = 0;
         }
-        if (!portaGravita(b(cella))) corrotto = true;
+        if (!ePortaGravita(b(cella))) corrotto = true;
         for (int i = 3; i < offset::DimensioneVocePorta; ++i) DemoSP[e + i] = 0;
     }
     for (int i = offset::TabellaPorte + offset::DimensioneVocePorta * porte; i < DimensioneLivello; ++i)
