@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QToolButton>
 
 namespace vornel {
@@ -12,6 +13,16 @@ public:
     PulsanteChiave(const QString& chiave, QWidget* parent) : QToolButton(parent), chiave_(chiave) {
         setCheckable(true);
         setObjectName(chiave);
+    }
+    // A picture button of a toolbar at its place, with its tooltip; it never takes the focus.
+    PulsanteChiave(const QString& chiave, QWidget* barra, const QRect& posto, const QPixmap& immagine,
+                   const QString& suggerimento)
+        : PulsanteChiave(chiave, barra) {
+        setGeometry(posto);
+        setIcon(immagine);
+        setIconSize(immagine.size());
+        setToolTip(suggerimento);
+        setFocusPolicy(Qt::NoFocus);
     }
     const QString& chiave() const { return chiave_; }
     void premi(bool premuto) { setChecked(premuto); }

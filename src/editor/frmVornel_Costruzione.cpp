@@ -266,13 +266,8 @@ void frmVornel::costruisciPalette(QWidget* pannello) {
     controlliRigaStato << tlbSimboli;
     int n = 0;
     auto aggiungi = [&](const QString& chiave, int immagine, const QString& suggerimento) {
-        auto* b = new PulsanteChiave(chiave, tlbSimboli);
-        b->setGeometry((n % 15) * 23, (n / 15) * 22, 23, 22);
-        b->setIcon(risorse::immaginePalette(immagine));
-        b->setIconSize(QSize(16, 16));
-        b->setToolTip(suggerimento);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setAutoRaise(false);
+        auto* b = new PulsanteChiave(chiave, tlbSimboli, QRect((n % 15) * 23, (n / 15) * 22, 23, 22),
+                                     risorse::immaginePalette(immagine), suggerimento);
         connect(b, &QToolButton::clicked, this, [this, chiave] { tlbSimboli_ButtonClick(chiave); });
         palette.insert(chiave, b);
         controlliRigaStato << b;
@@ -312,15 +307,11 @@ void frmVornel::costruisciComandi(QWidget* area) {
     for (const Comando& c : tabellaComandi) {
         x += c.spazioPrima;
         const QString chiave = QString::fromLatin1(c.chiave);
-        auto* b = new PulsanteChiave(chiave, tlbComandi);
-        b->setGeometry(x, 1, 46, AltezzaComandi - 2);
+        auto* b = new PulsanteChiave(chiave, tlbComandi, QRect(x, 1, 46, AltezzaComandi - 2),
+                                     risorse::iconaComando(c.immagine), QString::fromUtf8(c.suggerimento));
         b->setText(QString::fromLatin1(c.testo));
-        b->setToolTip(QString::fromUtf8(c.suggerimento));
-        b->setIcon(risorse::iconaComando(c.immagine));
-        b->setIconSize(QSize(16, 16));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setEnabled(c.abilitato);
-        b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QToolButton::clicked, this, [this, chiave] { tlbComandi_ButtonClick(chiave); });
         comandi.insert(chiave, b);
         controlliRigaStato << b;

@@ -44,13 +44,11 @@ QList<PulsanteChiave*> frmCambia::pulsantiera(const char* nome, int x, const QSt
     QList<PulsanteChiave*> pulsanti;
     for (const TastoPalette& t : tipiCambia()) {
         const int n = int(pulsanti.size());
-        auto* b = new PulsanteChiave(t.chiave, barra);
-        b->setGeometry((n % PulsantiPerRiga) * LarghezzaPulsante, (n / PulsantiPerRiga) * AltezzaPulsante,
-                       LarghezzaPulsante, AltezzaPulsante);
-        b->setIcon(risorse::immaginePalette(t.immagine));
-        b->setIconSize(QSize(risorse::LatoImmaginePalette, risorse::LatoImmaginePalette));
-        b->setToolTip(prefisso + t.tooltip);
-        b->setFocusPolicy(Qt::NoFocus);
+        auto* b = new PulsanteChiave(t.chiave, barra,
+                                     QRect((n % PulsantiPerRiga) * LarghezzaPulsante,
+                                           (n / PulsantiPerRiga) * AltezzaPulsante, LarghezzaPulsante,
+                                           AltezzaPulsante),
+                                     risorse::immaginePalette(t.immagine), prefisso + t.tooltip);
         connect(b, &QToolButton::clicked, this, [this, clic, n] { (this->*clic)(n + 1); });
         pulsanti << b;
     }

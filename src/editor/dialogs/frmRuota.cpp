@@ -38,12 +38,8 @@ frmRuota::frmRuota(Stato& s, QWidget* genitore)
     for (const Pulsante& p : tabellaPulsanti) {
         x += twips(p.spazioPrima);
         const QString chiave = QString::fromLatin1(p.chiave);
-        auto* b = new PulsanteChiave(chiave, tlbRuota);
-        b->setGeometry(x, 2, LatoPulsante, LatoPulsante);
-        b->setIcon(risorse::emblema(immagine++));
-        b->setIconSize(QSize(risorse::LatoEmblema, risorse::LatoEmblema));
-        b->setToolTip(QString::fromUtf8(p.suggerimento));
-        b->setFocusPolicy(Qt::NoFocus);
+        auto* b = new PulsanteChiave(chiave, tlbRuota, QRect(x, 2, LatoPulsante, LatoPulsante),
+                                     risorse::emblema(immagine++), QString::fromUtf8(p.suggerimento));
         connect(b, &QToolButton::clicked, this, [this, chiave] { tlbRuota_ButtonClick(chiave); });
         pulsanti.insert(chiave, b);
         x += LatoPulsante;

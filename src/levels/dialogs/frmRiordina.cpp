@@ -1,8 +1,8 @@
 #include "levels/dialogs/frmRiordina.h"
 
+#include "editor/PulsanteChiave.h"
 #include "editor/Risorse.h"
 #include "platform/Controlli.h"
-#include "platform/Twips.h"
 
 #include <QGroupBox>
 #include <QListWidget>
@@ -69,14 +69,10 @@ frmRiordina::frmRiordina(Stato& s, Platform& p, QWidget* genitore)
     int n = 0;
     for (const PulsanteSposta& p : tabellaSposta) {
         const QString chiave = QString::fromLatin1(p.chiave);
-        auto* b = new QToolButton(tlbSposta);
-        b->setObjectName(chiave);
-        b->setGeometry((n % 2) * (LatoPulsanteSposta + SpazioPulsanti), (n / 2) * LatoPulsanteSposta,
-                       LatoPulsanteSposta, LatoPulsanteSposta);
-        b->setIcon(risorse::immagineRiordina(p.immagine));
-        b->setIconSize(QSize(risorse::LatoImmagineRiordina, risorse::LatoImmagineRiordina));
-        b->setToolTip(QString::fromLatin1(p.suggerimento));
-        b->setFocusPolicy(Qt::NoFocus);
+        auto* b = new PulsanteChiave(chiave, tlbSposta,
+                                     QRect((n % 2) * (LatoPulsanteSposta + SpazioPulsanti),
+                                           (n / 2) * LatoPulsanteSposta, LatoPulsanteSposta, LatoPulsanteSposta),
+                                     risorse::immagineRiordina(p.immagine), QString::fromLatin1(p.suggerimento));
         connect(b, &QToolButton::clicked, this, [this, chiave] { tlbSposta_ButtonClick(chiave); });
         ++n;
     }
