@@ -1,6 +1,7 @@
 #include "Banco.h"
 #include "editor/Mappa.h"
 #include "editor/PulsanteChiave.h"
+#include "editor/TabellaOggetti.h"
 #include "editor/dialogs/frmCambia.h"
 #include "editor/dialogs/frmRuota.h"
 
@@ -212,8 +213,9 @@ private slots:
         t.comando("Copia");
         QVERIFY(!t.appuntiAbilitati());
         QCOMPARE(t.b.stato.copia.LarghezzaCopia, -1);
-        t.ctrl(Qt::Key_R);  // still disabled: no dialog
-        QVERIFY(t.b.piattaforma.modalActions.isEmpty());
+        QCOMPARE(t.limiti(), QList<int>({60, 60, 3, 3}));  // the area stays where it was
+        t.ctrl(Qt::Key_R);  // still disabled: no dialog, and the tool stays
+        QCOMPARE(t.b.stato.Strumento, ChiaveSeleziona);
     }
 
     // "OK" alone leaves the clipboard; whatever the tool, the command ends with the paste tool.

@@ -55,7 +55,12 @@ private slots:
         QCOMPARE(int(t.size()), NumeroTipi);
         QCOMPARE(t[0].chiave, QStringLiteral("S00"));
         QCOMPARE(t[0].tooltip, QStringLiteral("Spazio Vuoto"));
-        for (int i = 1; i < NumeroTipi; ++i) QCOMPARE(t[std::size_t(i)].chiave, ordinePalette()[std::size_t(i - 1)].chiave);
+        QStringList chiavi{QStringLiteral("S00")};
+        for (int c = 1; c <= 12; ++c) chiavi << QStringLiteral("S%1").arg(c, 2, 10, QLatin1Char('0'));
+        for (int c = 13; c <= 16; ++c) chiavi << QStringLiteral("S%1on!").arg(c);
+        for (int c = 13; c <= 16; ++c) chiavi << QStringLiteral("S%1off").arg(c);
+        for (int c = 17; c <= 40; ++c) chiavi << QStringLiteral("S%1").arg(c);
+        for (int i = 0; i < NumeroTipi; ++i) QCOMPARE(t[std::size_t(i)].chiave, chiavi[i]);
     }
 
     void indiceDellaCella_data() {

@@ -447,6 +447,7 @@ private slots:
         const QString inizio = "Impossibile Creare Vornel.ini (File di Configurazione):\r\r";
         p.controllaMessaggio(inizio, "Errore!");
         QVERIFY(p.piattaforma.messages[0].text.size() > inizio.size());  // the system's text follows
+        if (modo == FileSystemPieno) QCOMPARE(p.piattaforma.messages[0].text, inizio + testoFileTroppoGrande());
         QVERIFY(d.isVisible());
         QVERIFY(!d.tmrAnimazione->isActive());
         QVERIFY(!p.stato.impostazioni.EstensioniSPFix);

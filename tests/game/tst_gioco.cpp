@@ -339,6 +339,11 @@ private slots:
         for (int i = 0; i < messaggi.size(); ++i) g.b.piattaforma.answer(A::Ok);
         g.demo();
         QCOMPARE(g.b.piattaforma.texts(), messaggi);
+        for (const auto& m : g.b.piattaforma.messages) {
+            QCOMPARE(m.title, QStringLiteral("Attenzione!"));
+            QCOMPARE(m.buttons, Platform::Buttons::Ok);
+            QCOMPARE(m.icon, Platform::Icon::Critical);
+        }
         QCOMPARE(g.b.piattaforma.fileRequests.size(), dialogo ? 1 : 0);
         if (dialogo) {
             const auto& r = g.b.piattaforma.fileRequests[0];

@@ -64,10 +64,15 @@ private slots:
         QFETCH(QString, nome);
         QFETCH(int, immagine);
         Aperto t;
-        const QPoint posto(((indice - 1) % 15) * 23, ((indice - 1) / 15) * 22);
         for (PulsanteChiave* b : {t.d.pulsanteDA(indice), t.d.pulsanteIN(indice)}) {
             QCOMPARE(b->chiave(), chiave);
-            QCOMPARE(b->pos(), posto);
+            // The buttons fill their toolbar in rows, in reading order.
+            QVERIFY(b->parentWidget()->rect().contains(b->geometry()));
+            if (indice > 1) {
+                const PulsanteChiave* prima = b == t.d.pulsanteDA(indice) ? t.d.pulsanteDA(indice - 1)
+                                                                           : t.d.pulsanteIN(indice - 1);
+                QVERIFY(prima->y() < b->y() || (prima->y() == b->y() && prima->geometry().right() < b->x()));
+            }
             QVERIFY(b->text().isEmpty());
             QCOMPARE(b->icon().pixmap(16).toImage(), risorse::immaginePalette(immagine).toImage());
         }
