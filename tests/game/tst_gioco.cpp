@@ -63,6 +63,16 @@ struct Gioco {
     }
     void gioca() { QTest::keyClick(f, Qt::Key_F5); }
     void demo() { QTest::keyClick(f, Qt::Key_D, Qt::ControlModifier); }
+    // The game started for real: a native script, or a DOS program in DOSBox.
+    void giocoNativo() {
+        scriviGiocoNativo(gioco);
+        b.piattaforma.realStart = true;
+    }
+    void giocoDos() {
+        preparaDosboxSenzaSchermo(b.percorso(QStringLiteral("casa")));
+        scriviProgrammaCoda(gioco);
+        b.piattaforma.realStart = true;
+    }
     // A demo file in the game folder whose record is the blank level, followed by its moves.
     QString scriviDemo(const QString& nome) {
         QDir().mkpath(QFileInfo(cartellaGioco + nome).path());
@@ -141,8 +151,23 @@ private slots:
         QCOMPARE(g.b.stato.raccolta.Modificato, modificato);
     }
 
-    void avvioConLaLineaDiComando() {
-        Gioco g({});
+    // The game starts in its folder, with the command line or, SPFix off, as the plain game.
+    void avvio_data() {
+        QTest::addColumn<QString>("nomeFile");
+        QTest::addColumn<bool>("spfix");
+        QTest::addColumn<QStringList>("argomenti");
+        QTest::newRow("linea di comando") << "super plex/LEVELS.D07" << true
+                                          << QStringList{"/5", "#", "D", "*3", "!07"};
+        QTest::newRow("gioco originale") << "super plex/LEVELS.DAT" << false << QStringList{};
+    }
+    void avvio() {
+        QFETCH(QString, nomeFile);
+        QFETCH(bool, spfix);
+        QFETCH(QStringList, argomenti);
+        Gioco::Opzioni o;
+        o.nomeFile = nomeFile;
+        o.spfix = spfix;
+        Gioco g(o);
         QVERIFY(g.f);
         g.gioca();
         QVERIFY(g.b.piattaforma.messages.isEmpty());
@@ -150,19 +175,8 @@ private slots:
         QCOMPARE(g.b.piattaforma.starts.size(), 1);
         const auto& avvio = g.b.piattaforma.starts[0];
         QCOMPARE(avvio.program, g.gioco);
-        QCOMPARE(avvio.arguments, (QStringList{"/5", "#", "D", "*3", "!07"}));
+        QCOMPARE(avvio.arguments, argomenti);
         QCOMPARE(avvio.folder, g.cartellaGioco);
-    }
-
-    void giocoOriginaleSenzaArgomenti() {
-        Gioco::Opzioni o;
-        o.nomeFile = QStringLiteral("super plex/LEVELS.DAT");
-        o.spfix = false;
-        Gioco g(o);
-        QVERIFY(g.f);
-        g.gioca();
-        QCOMPARE(g.b.piattaforma.starts.size(), 1);
-        QVERIFY(g.b.piattaforma.starts[0].arguments.isEmpty());
     }
 
     // No at the save question starts the game on the file as stored, the changes pending; Yes saves
@@ -260,9 +274,7 @@ private slots:
     void giocoNativoVero() {
         Gioco g({});
         QVERIFY(g.f);
-        scrivi(g.gioco, "#!/bin/sh\nprintf '%s|' \"$@\" > argomenti.txt\npwd > cartella.txt\n");
-        QFile::setPermissions(g.gioco, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        g.b.piattaforma.realStart = true;
+        g.giocoNativo();
         g.gioca();
         QTRY_COMPARE_WITH_TIMEOUT(leggi(g.cartellaGioco + QStringLiteral("argomenti.txt")),
                                   QByteArray("/5|#|D|*3|!07|"), 10000);
@@ -273,13 +285,10 @@ private slots:
 
     // F5 on a DOS game in a folder with a blank: DOSBox runs it with the command tail.
     void giocoDosInDosbox() {
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("dosbox")).isEmpty(),
-                 "dosbox is not installed: run scripts/setup.sh");
+        QVERIFY2(dosboxInstallato(), "dosbox is not installed: run scripts/setup.sh");
         Gioco g({});
         QVERIFY(g.f);
-        preparaDosboxSenzaSchermo(g.b.percorso(QStringLiteral("casa")));
-        scriviProgrammaCoda(g.gioco);
-        g.b.piattaforma.realStart = true;
+        g.giocoDos();
         g.gioca();
         QTRY_COMPARE_WITH_TIMEOUT(leggi(g.cartellaGioco + QStringLiteral("CODA.TXT")), QByteArray(" /5 # D *3 !07"),
                                   30000);
@@ -398,18 +407,14 @@ private slots:
         Gioco g({});
         QVERIFY(g.f);
         const QString demo = g.scriviDemo(QStringLiteral("DEMOS/X.SP"));
-        scrivi(g.gioco, "#!/bin/sh\nprintf '%s|' \"$@\" > argomenti.txt\n");
-        QFile::setPermissions(g.gioco, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        g.b.piattaforma.realStart = true;
+        g.giocoNativo();
         g.b.piattaforma.chooseFile(demo);
         g.demo();
         QTRY_COMPARE_WITH_TIMEOUT(leggi(g.cartellaGioco + QStringLiteral("argomenti.txt")),
                                   QByteArray(":DEMOS/X.SP|#|D|*3|"), 10000);
 
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("dosbox")).isEmpty(),
-                 "dosbox is not installed: run scripts/setup.sh");
-        preparaDosboxSenzaSchermo(g.b.percorso(QStringLiteral("casa")));
-        scriviProgrammaCoda(g.gioco);
+        QVERIFY2(dosboxInstallato(), "dosbox is not installed: run scripts/setup.sh");
+        g.giocoDos();
         g.b.piattaforma.chooseFile(demo);
         g.demo();
         QTRY_COMPARE_WITH_TIMEOUT(leggi(g.cartellaGioco + QStringLiteral("CODA.TXT")),

@@ -107,8 +107,7 @@ private slots:
     void avvioNativo() {
         QTemporaryDir cartella;
         const QString gioco = cartella.filePath(QStringLiteral("SPFIX63.EXE"));
-        scrivi(gioco, "#!/bin/sh\nprintf '%s|' \"$@\" > argomenti.txt\npwd > cartella.txt\n");
-        eseguibile(gioco, true);
+        scriviGiocoNativo(gioco);
         QtPlatform piattaforma;
         QVERIFY(piattaforma.startProgram(gioco, {QStringLiteral("/5"), QStringLiteral("a b;$x&*")}, cartella.path()));
         QTRY_COMPARE_WITH_TIMEOUT(leggi(cartella.filePath(QStringLiteral("cartella.txt"))).trimmed(),
@@ -118,8 +117,7 @@ private slots:
     }
 
     void avvioInDosbox() {
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("dosbox")).isEmpty(),
-                 "dosbox is not installed: run scripts/setup.sh");
+        QVERIFY2(dosboxInstallato(), "dosbox is not installed: run scripts/setup.sh");
         QTemporaryDir radice;
         preparaDosboxSenzaSchermo(radice.filePath(QStringLiteral("casa")));
         // The user's own settings mount a drive C of their own: it must not stand in the way.

@@ -3,6 +3,8 @@
 #include "FileDiProva.h"
 
 #include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 
 namespace vornel {
 
@@ -17,6 +19,13 @@ void scriviProgrammaCoda(const QString& percorso) {
     };
     scrivi(percorso, QByteArray(reinterpret_cast<const char*>(codice), sizeof codice));
 }
+
+void scriviGiocoNativo(const QString& percorso) {
+    scrivi(percorso, "#!/bin/sh\nprintf '%s|' \"$@\" > argomenti.txt\npwd > cartella.txt\n");
+    QFile::setPermissions(percorso, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+bool dosboxInstallato() { return !QStandardPaths::findExecutable(QStringLiteral("dosbox")).isEmpty(); }
 
 void preparaDosboxSenzaSchermo(const QString& casa) {
     QDir().mkpath(casa);

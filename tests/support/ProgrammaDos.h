@@ -8,6 +8,12 @@ namespace vornel {
 // as DOS hands it over, into the file CODA.TXT of its current drive, then ends.
 void scriviProgrammaCoda(const QString& percorso);
 
+// Writes a native game: a shell script with the run permission that writes its arguments, each
+// followed by "|", into argomenti.txt and its working folder into cartella.txt.
+void scriviGiocoNativo(const QString& percorso);
+
+bool dosboxInstallato();
+
 // Runs DOSBox headless for the tests: no window, no sound, a temporary home for its settings.
 void preparaDosboxSenzaSchermo(const QString& casa);
 
