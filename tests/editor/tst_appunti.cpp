@@ -21,8 +21,7 @@ struct Avviato {
     Banco b;
     frmVornel* f = nullptr;
     explicit Avviato(const std::array<Livello, NumeroLivelli>& livelli = Banco::livelliDiProva()) {
-        b.scriviIniCon(b.scriviLivelli("LEVELS.D05", livelli), "005");
-        f = b.avvia();
+        f = b.avviaSuLivelli("LEVELS.D05", "005", livelli);
     }
     Livello& livello() { return b.stato.raccolta.corrente(); }
     const Area& area() const { return b.stato.area; }

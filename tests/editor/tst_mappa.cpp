@@ -22,8 +22,7 @@ struct Vista {
     explicit Vista(const Livello& livello) {
         auto livelli = Banco::livelliDiProva();
         livelli[0] = livello;
-        b.scriviIniCon(b.scriviLivelli("LEVELS.D01", livelli), "001");
-        f = b.avvia();
+        f = b.avviaSuLivelli("LEVELS.D01", "001", livelli);
         if (f) f->mappa->osservatore = [this](int x, int y, int) { disegnate.insert({x, y}); };
     }
 };

@@ -279,8 +279,7 @@ private slots:
             l.vocePorta(k, 1) = 0x7A;
             l.vocePorta(k, 3) = std::uint8_t(0xA0 + k);
         }
-        b.scriviIniCon(b.scriviLivelli("LEVELS.D05", livelli), "005");
-        frmVornel* f = b.avvia();
+        frmVornel* f = b.avviaSuLivelli("LEVELS.D05", "005", livelli);
         QVERIFY(f);
         QVERIFY(b.piattaforma.messages.isEmpty());
         QCOMPARE(cellaMappa(*f, 1, 1), tessera(49));
@@ -305,10 +304,9 @@ private slots:
         livelli[0].campo(offset::ContaPorte) = 2;
         livelli[0].vocePorta(0, 1) = 2 * 70;   // cell 70 holds no port
         livelli[0].vocePorta(1, 0) = 0xFF;     // far outside the map
-        b.scriviIniCon(b.scriviLivelli("LEVELS.D05", livelli), "001");
         b.piattaforma.answer(A::Ok);
         b.piattaforma.answer(A::Ok);
-        frmVornel* f = b.avvia();
+        frmVornel* f = b.avviaSuLivelli("LEVELS.D05", "001", livelli);
         QVERIFY(f);
         QCOMPARE(b.piattaforma.messages.size(), 2);
         QVERIFY(b.piattaforma.messages[0].text.startsWith("La Struttura delle Informazioni"));

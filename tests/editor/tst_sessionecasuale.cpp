@@ -140,12 +140,11 @@ struct Sessione {
     explicit Sessione(std::uint32_t seme) : caso(seme) {
         auto livelli = Banco::livelliDiProva();
         for (int i = 0; i < LivelliCasuali; ++i) livelli[std::size_t(i)] = livelloCasuale(caso);
-        b.scriviIniCon(b.scriviLivelli("LEVELS.D09", livelli), "001");
         b.piattaforma.onMessage = [this](const ScriptedPlatform::Message& m) {
             if (m.text == PorteCorrotte) b.piattaforma.answer(A::Ok);
             else if (m.text.endsWith(DomandaCambiaLivello)) b.piattaforma.answer(A::Yes);
         };
-        f = b.avvia();
+        f = b.avviaSuLivelli("LEVELS.D09", "001", livelli);
         if (!f) return;
         f->mappa->osservatore = [this](int, int, int) {
             if (erroreInCorso.isEmpty()) erroreInCorso = fuoriPasso(livello(), b.stato.porte);

@@ -17,14 +17,6 @@ namespace {
 
 using A = Platform::Answer;
 
-// Starts on a file LEVELS.DAT (or `nome`) of test levels with level `livello` shown.
-frmVornel* avviaSu(Banco& b, const QString& nome = QStringLiteral("LEVELS.D05"),
-                   const QString& livello = QStringLiteral("005")) {
-    const QString file = b.scriviLivelli(nome, Banco::livelliDiProva());
-    b.scriviIniCon(file, livello);
-    return b.avvia();
-}
-
 void modifica(Banco& b) {
     // An edit through the panel: the gravity box takes the undo point.
     b.finestra->chkGravita->click();
@@ -38,7 +30,7 @@ class TestComandiFile : public QObject {
 private slots:
     void apriCaricaLoStessoLivello() {
         Banco b;
-        frmVornel* f = avviaSu(b);
+        frmVornel* f = b.avviaSuLivelli();
         QVERIFY(f);
         auto altri = Banco::livelliDiProva();
         altri[4].campo(offset::Titolo) = 'Z';
@@ -68,7 +60,7 @@ private slots:
 
     void apriConSPFixSpentoOffreUnSoloFiltro() {
         Banco b;
-        frmVornel* f = avviaSu(b);
+        frmVornel* f = b.avviaSuLivelli();
         QVERIFY(f);
         b.stato.impostazioni.EstensioniSPFix = false;
         b.piattaforma.cancelFile();
@@ -93,7 +85,7 @@ private slots:
         QFETCH(int, lunghezza);
         QFETCH(QString, inizioMessaggio);
         Banco b;
-        frmVornel* f = avviaSu(b);
+        frmVornel* f = b.avviaSuLivelli();
         QVERIFY(f);
         modifica(b);
         const auto prima = b.stato.raccolta.Livelli;
@@ -117,7 +109,7 @@ private slots:
 
     void nomeNonLecito() {
         Banco b;
-        frmVornel* f = avviaSu(b);
+        frmVornel* f = b.avviaSuLivelli();
         QVERIFY(f);
         b.piattaforma.chooseFile(b.percorso("LEVELS.DXY"));
         b.piattaforma.answer(A::Ok);
@@ -128,7 +120,7 @@ private slots:
 
     void salvaRiscriveIlFileELaLista() {
         Banco b;
-        frmVornel* f = avviaSu(b, "LEVELS.D07");
+        frmVornel* f = b.avviaSuLivelli("LEVELS.D07");
         QVERIFY(f);
         const QByteArray originale = leggi(b.percorso("LEVELS.D07"));
         modifica(b);
@@ -147,7 +139,7 @@ private slots:
     void fileListaNonScrivibile() {
         Banco b;
         QVERIFY(QDir(b.cartella.path()).mkpath("giochi/LEVEL.LST"));
-        frmVornel* f = avviaSu(b, "giochi/LEVELS.DAT");
+        frmVornel* f = b.avviaSuLivelli("giochi/LEVELS.DAT");
         QVERIFY(f);
         modifica(b);
         b.piattaforma.answer(A::Ok);
@@ -171,7 +163,7 @@ private slots:
     void livelliRifiutati() {
         QFETCH(QString, comando);
         Banco b;
-        frmVornel* f = avviaSu(b, "LEVELS.D06");
+        frmVornel* f = b.avviaSuLivelli("LEVELS.D06");
         QVERIFY(f);
         const QString corrente = b.percorso("LEVELS.D06");
         auto altri = Banco::livelliDiProva();
@@ -223,7 +215,7 @@ private slots:
         QFETCH(int, risposta);
         QFETCH(bool, apre);
         Banco b;
-        frmVornel* f = avviaSu(b, collezione == "copia di sicurezza" ? "LEVELS.DAT" : "LEVELS.D05");
+        frmVornel* f = b.avviaSuLivelli(collezione == "copia di sicurezza" ? "LEVELS.DAT" : "LEVELS.D05");
         QVERIFY(f);
         const QByteArray originale = leggi(b.percorso(collezione == "copia di sicurezza" ? "LEVELS.DAT" : "LEVELS.D05"));
         const QString altro = b.scriviLivelli("LEVELS.D09", Banco::livelliDiProva());
@@ -261,7 +253,7 @@ private slots:
 
     void esportaEModificaIlTitolo() {
         Banco b;
-        frmVornel* f = avviaSu(b);
+        frmVornel* f = b.avviaSuLivelli();
         QVERIFY(f);
         b.piattaforma.chooseFile(b.percorso("levels.d12"));
         f->mnuEsportaItem_Click();
@@ -277,7 +269,7 @@ private slots:
 
     void esportaSullaCopiaDiSicurezzaRifiutato() {
         Banco b;
-        frmVornel* f = avviaSu(b);
+        frmVornel* f = b.avviaSuLivelli();
         QVERIFY(f);
         b.piattaforma.chooseFile(b.percorso("Levels.Dat"));
         b.piattaforma.answer(A::Ok);
@@ -289,7 +281,7 @@ private slots:
 
     void esportaChiedeDelLivelloIrregolare() {
         Banco b;
-        frmVornel* f = avviaSu(b);
+        frmVornel* f = b.avviaSuLivelli();
         QVERIFY(f);
         b.stato.raccolta.corrente().scriviCella(indiceCella(1 + 4, 1), 0);  // no Murphy
         b.piattaforma.answer(A::No);
@@ -321,7 +313,7 @@ private slots:
 
     void nuovaRaccoltaChiedeConferma() {
         Banco b;
-        frmVornel* f = avviaSu(b);
+        frmVornel* f = b.avviaSuLivelli();
         QVERIFY(f);
         b.piattaforma.answer(A::Cancel);
         f->mnuNuovoTuttiItem_Click();
@@ -337,7 +329,7 @@ private slots:
 
     void livelliOriginali() {
         Banco b;
-        frmVornel* f = avviaSu(b);
+        frmVornel* f = b.avviaSuLivelli();
         QVERIFY(f);
         b.piattaforma.answer(A::Ok);
         f->mnuDefaultItem_Click();  // no LEVELS.DAT in the program folder

@@ -195,9 +195,8 @@ private slots:
         Banco b;
         auto livelli = Banco::livelliDiProva();
         for (std::uint8_t& c : livelli[4].byte) c = 0xFF;
-        b.scriviIniCon(b.scriviLivelli("LEVELS.D05", livelli), "005");
         for (int i = 0; i <= 2 * MassimoPorte; ++i) b.piattaforma.answer(A::Ok);
-        frmVornel* f = b.avvia();
+        frmVornel* f = b.avviaSuLivelli("LEVELS.D05", "005", livelli);
         QVERIFY(f);
         const int segnalazioni = int(b.piattaforma.messages.size());
         QVERIFY(segnalazioni > 0);

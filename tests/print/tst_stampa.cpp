@@ -77,8 +77,7 @@ int tesseraAttesa(int x, int y) {
 frmVornel* avviaSu(Banco& b, const Livello& livello) {
     auto livelli = Banco::livelliDiProva();
     livelli[4] = livello;
-    b.scriviIniCon(b.scriviLivelli(QStringLiteral("LEVELS.D01"), livelli), QStringLiteral("005"));
-    return b.avvia();
+    return b.avviaSuLivelli(QStringLiteral("LEVELS.D01"), QStringLiteral("005"), livelli);
 }
 
 // Ctrl+P as the user presses it, on the control that has the focus.
@@ -180,9 +179,7 @@ private slots:
 
     void nessunLivelloMostrato() {
         Banco b;
-        b.scriviIniCon(b.scriviLivelli(QStringLiteral("LEVELS.D01"), Banco::livelliDiProva()),
-                       QStringLiteral("000"));
-        frmVornel* f = b.avvia();
+        frmVornel* f = b.avviaSuLivelli(QStringLiteral("LEVELS.D01"), QStringLiteral("000"));
         QVERIFY(f);
         QVERIFY(!f->voceMenu(QStringLiteral("mnuStampaItem"))->isEnabled());
         f->mnuStampaItem_Click();

@@ -64,8 +64,9 @@ frmVornel* Banco::avvia() {
     return finestra.get();
 }
 
-frmVornel* Banco::avviaSuLivelli(const QString& nome, const QString& livello) {
-    scriviIniCon(scriviLivelli(nome, livelliDiProva()), livello);
+frmVornel* Banco::avviaSuLivelli(const QString& nome, const QString& livello,
+                                 const std::array<Livello, NumeroLivelli>& livelli) {
+    scriviIniCon(scriviLivelli(nome, livelli), livello);
     return avvia();
 }
 

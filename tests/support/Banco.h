@@ -32,7 +32,8 @@ struct Banco {
     frmVornel* avvia();
     // Starts on a file `nome` of the test levels with level `livello` ("000": none) shown.
     frmVornel* avviaSuLivelli(const QString& nome = QStringLiteral("LEVELS.D05"),
-                              const QString& livello = QStringLiteral("005"));
+                              const QString& livello = QStringLiteral("005"),
+                              const std::array<Livello, NumeroLivelli>& livelli = livelliDiProva());
 
     // Presses `tasti` on the main window; `azione` runs inside the dialog of class D it shows.
     template <class D> void conDialogo(const QKeySequence& tasti, const std::function<void(D&)>& azione) {
