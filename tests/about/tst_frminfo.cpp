@@ -12,12 +12,6 @@
 
 using namespace vornel;
 
-namespace {
-
-bool stessaImmagine(const QLabel* l, int n) { return l->pixmap().toImage() == risorse::logo(n).toImage(); }
-
-}  // namespace
-
 class TestFrmInfo : public QObject {
     Q_OBJECT
 private slots:
@@ -46,11 +40,11 @@ private slots:
             QVERIFY(f->pulsanteComando("Info")->premuto());
             QVERIFY(d.tmrAnimazione->isActive());
             QCOMPARE(d.tmrAnimazione->interval(), 56);
-            QVERIFY(stessaImmagine(d.picIcon, 1));
+            QVERIFY(mostraLogo(d.picIcon, 1));
             QList<bool> immagini;
             for (int n : {2, 3, 4, 3, 2, 1, 2}) {
                 d.tmrAnimazione_Timer();
-                immagini << stessaImmagine(d.picIcon, n);
+                immagini << mostraLogo(d.picIcon, n);
             }
             QCOMPARE(immagini, QList<bool>(7, true));
             QWidget* w = parte.isEmpty() ? &d : d.findChild<QWidget*>(parte);
@@ -77,11 +71,11 @@ private slots:
             b.piattaforma.modalActions.enqueue([&](QDialog& dialogo) {
                 auto& d = static_cast<frmInfo&>(dialogo);
                 QVERIFY(f->pulsanteComando("Info")->premuto());
-                QVERIFY(stessaImmagine(d.picIcon, 1));
+                QVERIFY(mostraLogo(d.picIcon, 1));
                 contatori << b.stato.FotogrammaAnimazione;
                 d.tmrAnimazione_Timer();
                 d.tmrAnimazione_Timer();
-                QVERIFY(stessaImmagine(d.picIcon, 3));
+                QVERIFY(mostraLogo(d.picIcon, 3));
                 QTest::mouseClick(d.picIcon, Qt::LeftButton);
                 QVERIFY(!d.isVisible());
             });

@@ -1,4 +1,5 @@
 #include "Banco.h"
+#include "PorteDiProva.h"
 #include "editor/Mappa.h"
 #include "editor/PulsanteChiave.h"
 #include "editor/TabellaOggetti.h"
@@ -346,9 +347,7 @@ private slots:
         for (int k = 0; k < MassimoPorte; ++k) {
             const int cella = indiceCella(20 + k, 20);
             l.scriviCella(cella, 14);
-            l.vocePorta(k, 0) = std::uint8_t(cella / 128);
-            l.vocePorta(k, 1) = std::uint8_t((2 * cella) % 256);
-            l.vocePorta(k, 2) = 1;
+            prova::scriviVoce(l, k, cella, 1);
         }
         l.campo(offset::ContaPorte) = MassimoPorte;
         Avviato t(livelli);

@@ -65,8 +65,6 @@ void scriviTesto(QLineEdit* t, const QString& tasti) {
     else QTest::keyClicks(t, tasti);
 }
 
-bool stessaImmagine(const QLabel* l, int n) { return l->pixmap().toImage() == risorse::logo(n).toImage(); }
-
 // The dialog alone, on a main window stand-in, with the store filled from "Vornel.ini" as
 // start-up fills it.
 struct Prova {
@@ -537,9 +535,9 @@ private slots:
         p.apri();
         QVERIFY(d.tmrAnimazione->isActive());
         QCOMPARE(d.tmrAnimazione->interval(), 6);
-        QVERIFY(stessaImmagine(d.picVornel, 1));
+        QVERIFY(mostraLogo(d.picVornel, 1));
         for (int i = 0; i < 4; ++i) d.tmrAnimazione_Timer();
-        QVERIFY(stessaImmagine(d.picVornel, 2));
+        QVERIFY(mostraLogo(d.picVornel, 2));
         QCOMPARE(d.picVornel->x() * 15, 2010 + 4 * 15);
         for (int i = 4; i < 140; ++i) d.tmrAnimazione_Timer();  // past the right end, at the hop's top
         QCOMPARE(p.stato.PassoAnimazione, -15);
@@ -553,7 +551,7 @@ private slots:
         p.apri();
         QVERIFY(d.tmrAnimazione->isActive());
         QCOMPARE(p.stato.FotogrammaAnimazione, 0);
-        QVERIFY(stessaImmagine(d.picVornel, 1));
+        QVERIFY(mostraLogo(d.picVornel, 1));
         QCOMPARE(d.picVornel->pos(), dove);
         d.tmrAnimazione_Timer();
         QCOMPARE(d.picVornel->x() * 15, 3990 - 9 * 15);

@@ -5,9 +5,12 @@
 #include "levels/FileLivelli.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 
 namespace vornel {
+
+bool mostraLogo(const QLabel* l, int n) { return l->pixmap().toImage() == risorse::logo(n).toImage(); }
 
 QPoint centroCella(int x, int y) {
     return {MargineMappaX + x * LarghezzaTessera + 6, MargineMappaY + y * AltezzaTessera + 8};

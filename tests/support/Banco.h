@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 
+class QLabel;
+
 #include <array>
 #include <memory>
 
@@ -49,6 +51,9 @@ struct Banco {
     void tratto(int x, int y, Qt::MouseButton pulsante);  // move, press, release on one cell
     QPoint nellaFinestra(int x, int y) const;
 };
+
+// True when the label shows logo picture n (1..4).
+bool mostraLogo(const QLabel* l, int n);
 
 QPoint centroCella(int x, int y);
 // The 13 x 16 pixels of cell (x, y) of the map image, and what tile t looks like there.
