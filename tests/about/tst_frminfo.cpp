@@ -30,9 +30,7 @@ private slots:
         Banco b;
         frmVornel* f = b.avvia();
         QVERIFY(f);
-        bool fatto = false;
-        b.piattaforma.modalActions.enqueue([&](QDialog& dialogo) {
-            auto& d = static_cast<frmInfo&>(dialogo);
+        b.conDialogo<frmInfo>(QKeySequence(Qt::SHIFT | Qt::Key_F1), [&](frmInfo& d) {
             QCOMPARE(d.objectName(), QStringLiteral("frmInfo"));
             QCOMPARE(d.windowTitle(), QStringLiteral("Informazioni su Vornel"));
             QCOMPARE(d.pos(), f->pos() + QPoint(449, 167));
@@ -54,10 +52,7 @@ private slots:
             QTest::mouseClick(d.windowHandle(), Qt::LeftButton, Qt::NoModifier, punto);
             QVERIFY(!d.isVisible());
             QVERIFY(!d.tmrAnimazione->isActive());
-            fatto = true;
         });
-        QTest::keyClick(f->cboLevel, Qt::Key_F1, Qt::ShiftModifier);
-        QVERIFY(fatto);
         QVERIFY(!f->pulsanteComando("Info")->premuto());
     }
 
@@ -68,8 +63,7 @@ private slots:
         QVERIFY(f);
         QList<int> contatori;
         for (int volta = 0; volta < 2; ++volta) {
-            b.piattaforma.modalActions.enqueue([&](QDialog& dialogo) {
-                auto& d = static_cast<frmInfo&>(dialogo);
+            b.piattaforma.inDialog<frmInfo>([&](frmInfo& d) {
                 QVERIFY(f->pulsanteComando("Info")->premuto());
                 QVERIFY(mostraLogo(d.picIcon, 1));
                 contatori << b.stato.FotogrammaAnimazione;

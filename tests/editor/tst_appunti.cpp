@@ -38,8 +38,7 @@ struct Avviato {
     }
     void clic(int x, int y, Qt::MouseButton pulsante = Qt::LeftButton) {
         vaiA(x, y);
-        b.premi(x, y, pulsante);
-        b.rilascia(x, y, pulsante);
+        b.tratto(x, y, pulsante);
     }
     // Presses on one cell, moves to another and releases there.
     void trascina(int x1, int y1, int x2, int y2, Qt::MouseButton pulsante) {
@@ -63,13 +62,6 @@ struct Avviato {
     bool appuntiAbilitati() const {
         return f->pulsanteComando("Incolla")->isEnabled() && f->pulsanteComando("Ruota")->isEnabled() &&
                f->voceMenu("mnuIncollaItem")->isEnabled() && f->voceMenu("mnuRuotaItem")->isEnabled();
-    }
-    // The next dialog shown acts as `azione` on the rotate or the replace dialog.
-    void nelRuota(std::function<void(frmRuota&)> azione) {
-        b.piattaforma.modalActions.enqueue([azione](QDialog& d) { azione(static_cast<frmRuota&>(d)); });
-    }
-    void nelCambia(std::function<void(frmCambia&)> azione) {
-        b.piattaforma.modalActions.enqueue([azione](QDialog& d) { azione(static_cast<frmCambia&>(d)); });
     }
 };
 
@@ -103,7 +95,7 @@ private slots:
         QCOMPARE(t.b.stato.copia.AltezzaCopia, 2);
         QCOMPARE(t.b.stato.Strumento, QStringLiteral("Seleziona"));
 
-        t.nelRuota([&](frmRuota& d) {
+        t.b.piattaforma.inDialog<frmRuota>([&](frmRuota& d) {
             QVERIFY(t.f->pulsanteComando("Ruota")->premuto());
             QVERIFY(!t.f->pulsanteComando("Seleziona")->premuto());
             QCOMPARE(d.pos(), t.f->pos() + QPoint(449, 432));
@@ -142,7 +134,7 @@ private slots:
         for (const auto& c : codici) t.livello().scriviCella(indiceCella(c[0], c[1]), std::uint8_t(c[2]));
         t.seleziona(10, 5, 12, 6);
         t.comando("Copia");
-        t.nelRuota([&](frmRuota& d) {
+        t.b.piattaforma.inDialog<frmRuota>([&](frmRuota& d) {
             QCOMPARE(t.mappaDiversa(anteprima(10, 5, {{1, 2, 9}, {4, 5, 17}})), QString());
             const struct {
                 const char* chiave;
@@ -179,7 +171,7 @@ private slots:
         t.trascina(12, 5, 0, 5, Qt::RightButton);
         QCOMPARE(t.limiti(), QList<int>({-2, 0, 5, 6}));
         QCOMPARE(t.mappaDiversa({{0, 5, 4 + Anteprima}, {1, 5, 0}}), QString());
-        t.nelRuota([&](frmRuota& d) {
+        t.b.piattaforma.inDialog<frmRuota>([&](frmRuota& d) {
             QCOMPARE(t.limiti(), QList<int>({-2, 0, 5, 6}));
             QTest::mouseClick(d.pulsante("Verticale"), Qt::LeftButton);
             QCOMPARE(t.limiti(), QList<int>({-2, 0, 5, 6}));
@@ -237,7 +229,7 @@ private slots:
         else if (strumento.isEmpty()) t.scegli(QStringLiteral("Freccia"));
         else if (strumento != "Seleziona") t.scegli(strumento);
         const AreaCopiata prima = t.b.stato.copia;
-        t.nelRuota([&](frmRuota& d) {
+        t.b.piattaforma.inDialog<frmRuota>([&](frmRuota& d) {
             QCOMPARE(t.b.stato.Strumento, strumento);
             QVERIFY(!t.f->pulsanteComando("Seleziona")->premuto());
             QCOMPARE(t.f->pulsanteComando("Incolla")->premuto(), strumento == "Incolla");
@@ -263,7 +255,7 @@ private slots:
         Avviato t;
         QVERIFY(t.f);
         const Livello prima = t.livello();
-        t.nelCambia([&](frmCambia& d) {
+        t.b.piattaforma.inDialog<frmCambia>([&](frmCambia& d) {
             QVERIFY(t.f->pulsanteComando("Cambia")->premuto());
             QCOMPARE(d.pos(), t.f->pos() + QPoint(2, 432));
             QCOMPARE(d.focusWidget(), d.cmdAnnulla);
@@ -292,7 +284,7 @@ private slots:
         QVERIFY(t.f);
         const Livello prima = t.livello();
         t.b.piattaforma.answer(Platform::Answer::Ok);
-        t.nelCambia([&](frmCambia& d) {
+        t.b.piattaforma.inDialog<frmCambia>([&](frmCambia& d) {
             QTest::mouseClick(d.pulsanteDA(1), Qt::LeftButton);
             QTest::mouseClick(d.pulsanteIN(2), Qt::LeftButton);
             QCOMPARE(t.b.piattaforma.messages.size(), 1);
@@ -306,7 +298,7 @@ private slots:
         QVERIFY(t.b.stato.raccolta.Modificato);
         QVERIFY(t.f->voceMenu("mnuAnnullaItem")->isEnabled());
         QVERIFY(t.f->voceMenu("mnuSalvaItem")->isEnabled());
-        t.nelCambia([&](frmCambia& d) {
+        t.b.piattaforma.inDialog<frmCambia>([&](frmCambia& d) {
             QVERIFY(!d.pulsanteDA(1)->premuto());
             QVERIFY(d.pulsanteDA(30)->premuto());
             QTest::keyClick(&d, Qt::Key_Return);
@@ -325,7 +317,7 @@ private slots:
         t.ctrl(Qt::Key_C);
         t.ctrl(Qt::Key_V);
         const Livello prima = t.livello();
-        t.nelCambia([&](frmCambia& d) {
+        t.b.piattaforma.inDialog<frmCambia>([&](frmCambia& d) {
             QCOMPARE(t.area().ModoArea, Selezione);
             QTest::keyClick(&d, Qt::Key_Escape);
         });
@@ -353,7 +345,8 @@ private slots:
         Avviato t(livelli);
         QVERIFY(t.f);
         t.seleziona(10, 5, 13, 5);
-        t.nelCambia([](frmCambia& d) { QTest::mouseClick(d.pulsanteIN(14), Qt::LeftButton); });  // "S13on!"
+        t.b.piattaforma.inDialog<frmCambia>(  // "S13on!"
+            [](frmCambia& d) { QTest::mouseClick(d.pulsanteIN(14), Qt::LeftButton); });
         t.ctrl(Qt::Key_M);
         for (int x = 10; x <= 13; ++x) QCOMPARE(int(t.livello().cella(x, 5)), 9);
         QCOMPARE(t.b.piattaforma.beeps, 1);

@@ -564,9 +564,7 @@ private slots:
         frmVornel* f = b.avvia();
         QVERIFY(f);
         const QString ini = b.percorso("Vornel.ini");
-        bool fatto = false;
-        b.piattaforma.modalActions.enqueue([&](QDialog& dialogo) {
-            auto& d = static_cast<frmOpzioni&>(dialogo);
+        b.conDialogo<frmOpzioni>(QKeySequence(QStringLiteral("Ctrl+O")), [&](frmOpzioni& d) {
             QCOMPARE(d.objectName(), QStringLiteral("frmOpzioni"));
             QVERIFY(f->pulsanteComando("Opzioni")->premuto());
             QCOMPARE(d.pos(), f->pos() + QPoint(7, 41));
@@ -574,10 +572,7 @@ private slots:
             clic(d.cmdOK);
             QVERIFY(!d.isVisible());
             QVERIFY(leggi(ini).contains("\r\nOpzioni=SSSNNNSA00\r\n"));
-            fatto = true;
         });
-        QTest::keyClick(f->cboLevel, Qt::Key_O, Qt::ControlModifier);
-        QVERIFY(fatto);
         QVERIFY(!f->pulsanteComando("Opzioni")->premuto());
         QVERIFY(b.stato.impostazioni.BordoModificabile);
     }
@@ -588,9 +583,7 @@ private slots:
         frmVornel* f = b.avvia();
         QVERIFY(f);
         const QByteArray file = leggi(b.percorso("Vornel.ini"));
-        bool fatto = false;
-        b.piattaforma.modalActions.enqueue([&](QDialog& dialogo) {
-            auto& d = static_cast<frmOpzioni&>(dialogo);
+        b.conDialogo<frmOpzioni>(QKeySequence(QStringLiteral("Ctrl+O")), [&](frmOpzioni& d) {
             QVERIFY(f->pulsanteComando("Opzioni")->premuto());
             clic(d.chkDebug);
             scriviTesto(d.txtPennelloX, "7");
@@ -598,10 +591,7 @@ private slots:
             QCOMPARE(b.stato.impostazioni.LarghezzaPennello, 7);
             QTest::keyClick(d.txtPennelloX, Qt::Key_Escape);
             QVERIFY(!d.isVisible());
-            fatto = true;
         });
-        QTest::keyClick(f->cboLevel, Qt::Key_O, Qt::ControlModifier);
-        QVERIFY(fatto);
         QVERIFY(!f->pulsanteComando("Opzioni")->premuto());
         QCOMPARE(b.stato.impostazioni, Impostazioni{});
         QCOMPARE(leggi(b.percorso("Vornel.ini")), file);
@@ -614,9 +604,7 @@ private slots:
         b.scriviIni(con(2, "Supaplex=/g/SUPAPLEX.EXE", con(6, "Opzioni=NNSNSNSE07", con(7, "Pennello=012x05"))));
         frmVornel* f = b.avvia();
         QVERIFY(f);
-        bool fatto = false;
-        b.piattaforma.modalActions.enqueue([&](QDialog& dialogo) {
-            auto& d = static_cast<frmOpzioni&>(dialogo);
+        b.piattaforma.inDialog<frmOpzioni>([&](frmOpzioni& d) {
             QCOMPARE(d.lblSupaplex->text(), QStringLiteral("/g/SUPAPLEX.EXE"));
             QVERIFY(f->pulsanteComando("Opzioni")->premuto());
             QVERIFY(!d.chkSPFix->isChecked());
@@ -629,10 +617,9 @@ private slots:
             QCOMPARE(d.txtPennelloX->text(), QStringLiteral("12"));
             QCOMPARE(d.txtPennelloY->text(), QStringLiteral("5"));
             clic(d.cmdAnnulla);
-            fatto = true;
         });
         QTest::mouseClick(f->pulsanteComando("Opzioni"), Qt::LeftButton);
-        QVERIFY(fatto);
+        QVERIFY(b.piattaforma.modalActions.isEmpty());
         QVERIFY(!f->pulsanteComando("Opzioni")->premuto());
         QCOMPARE(b.stato.CartellaSupaplex, QStringLiteral("/g/"));
     }
