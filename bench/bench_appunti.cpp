@@ -80,7 +80,11 @@ private slots:
         banco.stato.OggettiDaCambiare = tuttiITipi();
         banco.piattaforma.modalActions.enqueue([](QDialog&) {});  // once, to make the dialog
         finestra->mnuCambiaItem_Click();
+        const Livello misto = livelloMisto();
         QBENCHMARK {
+            // Each round replaces the mixed level with its port table, not the last round's result.
+            banco.stato.raccolta.corrente() = misto;
+            leggiPorte(misto, banco.stato.porte);
             banco.piattaforma.modalActions.enqueue(
                 [](QDialog& d) { static_cast<frmCambia&>(d).tlbIN_ButtonClick(5); });
             finestra->mnuCambiaItem_Click();

@@ -90,10 +90,7 @@ private slots:
         if (righe == QStringList{"/"}) {
             QVERIFY(QDir(cartella.path()).mkdir(NomeConfigurazione));
         } else if (!righe.isEmpty()) {
-            QByteArray testo;
-            for (const QString& r : righe) testo += r.toLocal8Bit() + "\r\n";
-            if (righe == QStringList{""}) testo.clear();
-            scrivi(ini, testo);
+            scrivi(ini, righe == QStringList{""} ? QByteArray() : testoIni(righe));
         }
         const QByteArray primaDellaLettura = leggi(ini);
 
@@ -138,9 +135,7 @@ private slots:
         QFETCH(int, larghezza);
         QFETCH(int, altezza);
         QTemporaryDir cartella;
-        QByteArray testo;
-        for (const QString& r : con(7, pennello, con(6, opzioni))) testo += r.toLocal8Bit() + "\r\n";
-        scrivi(cartella.path() + "/Vornel.ini", testo);
+        scrivi(cartella.path() + "/Vornel.ini", testoIni(con(7, pennello, con(6, opzioni))));
         OpzioniRilette o = prima();
         QString motivo;
         QVERIFY2(rileggiOpzioni(cartella.path() + "/", o, motivo), qPrintable(motivo));
@@ -162,7 +157,8 @@ private slots:
         stato.impostazioni.PercorsoSupaplex = "/giochi/SUPAPLEX.EXE";
         stato.impostazioni.LarghezzaPennello = 33;
         stato.raccolta.FileLivelli = "/a/LEVELS.DAT";
-        stato.recenti.voci = {"/a/LEVELS.DAT", "/b/LEVELS.D01", "/c/LEVELS.D02"};
+        // Entry 1 shows the path as it was when it became current: the file written is FileLivelli.
+        stato.recenti.voci = {"/A/LEVELS.DAT", "/b/LEVELS.D01", "/c/LEVELS.D02"};
         const Configurazione c = configurazioneDi(stato, -45, 600);
         QCOMPARE(c.impostazioni, stato.impostazioni);
         QCOMPARE(c.FileLivelli, QStringLiteral("/a/LEVELS.DAT"));

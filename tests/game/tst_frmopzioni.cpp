@@ -43,12 +43,6 @@ QStringList con(int riga, const QString& testo, QStringList righe = Predefinito)
     return righe;
 }
 
-QByteArray testoIni(const QStringList& righe) {
-    QByteArray t;
-    for (const QString& r : righe) t += r.toLocal8Bit() + "\r\n";
-    return t;
-}
-
 // A click on a check box's or option button's mark, or in the middle of any other control.
 void clic(QWidget* w) {
     const bool segno = qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);

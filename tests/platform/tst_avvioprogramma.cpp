@@ -25,7 +25,7 @@ class TestAvvioProgramma : public QObject {
 private slots:
     void tipoDelProgramma_data() {
         QTest::addColumn<QString>("nome");
-        QTest::addColumn<QByteArray>("contenuto");  // empty: a folder of that name
+        QTest::addColumn<QByteArray>("contenuto");  // empty: a folder of that name; null: nothing there
         QTest::addColumn<bool>("esegui");
         QTest::addColumn<int>("tipo");
         const QByteArray elf = QByteArray("\x7f" "ELF\x02\x01\x01", 7);
@@ -39,7 +39,8 @@ private slots:
         QTest::newRow("file batch") << "AVVIA.BAT" << QByteArray("@echo off\r\n") << false << dos;
         QTest::newRow("binario senza permesso") << "gioco" << elf << false << nessuno;
         QTest::newRow("altro file eseguibile") << "gioco.sh" << QByteArray("echo\n") << true << nessuno;
-        QTest::newRow("cartella col nome di un eseguibile") << "SPFIX63.EXE" << QByteArray() << false << nessuno;
+        QTest::newRow("cartella col nome di un eseguibile") << "SPFIX63.EXE" << QByteArray("") << false << nessuno;
+        QTest::newRow("file mancante") << "mancante.exe" << QByteArray() << false << nessuno;
     }
     void tipoDelProgramma() {
         QFETCH(QString, nome);
@@ -48,14 +49,13 @@ private slots:
         QFETCH(int, tipo);
         QTemporaryDir cartella;
         const QString percorso = cartella.filePath(nome);
-        if (contenuto.isEmpty()) {
+        if (!contenuto.isNull() && contenuto.isEmpty()) {
             QVERIFY(QDir().mkdir(percorso));
-        } else {
+        } else if (!contenuto.isNull()) {
             scrivi(percorso, contenuto);
             eseguibile(percorso, esegui);
         }
         QCOMPARE(int(tipoProgramma(percorso)), tipo);
-        QCOMPARE(int(tipoProgramma(cartella.filePath(QStringLiteral("mancante.exe")))), int(TipoProgramma::Nessuno));
     }
 
     void argomentiDiDosbox_data() {

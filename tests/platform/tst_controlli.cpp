@@ -23,13 +23,13 @@ private slots:
     // A caption too wide for one line is drawn on two, broken at its last blank; one that fits
     // stays on one line. The text itself never changes.
     void pulsanteACapo() {
-        PulsanteACapo lungo(QStringLiteral("DEseleziona Tutto"), nullptr);
-        QPushButton aCapo(QStringLiteral("DEseleziona\nTutto"));
-        QPushButton suUnaRiga(QStringLiteral("DEseleziona Tutto"));
+        PulsanteACapo lungo(QStringLiteral("DE seleziona Tutto"), nullptr);
+        QPushButton aCapo(QStringLiteral("DE seleziona\nTutto"));
+        QPushButton suUnaRiga(QStringLiteral("DE seleziona Tutto"));
         QVERIFY(lungo.fontMetrics().horizontalAdvance(lungo.text()) > 81);
         QCOMPARE(aspetto(lungo), aspetto(aCapo));
         QVERIFY(aspetto(lungo) != aspetto(suUnaRiga));
-        QCOMPARE(lungo.text(), QStringLiteral("DEseleziona Tutto"));
+        QCOMPARE(lungo.text(), QStringLiteral("DE seleziona Tutto"));
 
         PulsanteACapo corto(QStringLiteral("OK Tutto"), nullptr);
         QPushButton normale(QStringLiteral("OK Tutto"));

@@ -1,5 +1,6 @@
 #include "Banco.h"
 
+#include "FileDiProva.h"
 #include "app/Main.h"
 #include "editor/Mappa.h"
 #include "levels/FileLivelli.h"
@@ -27,9 +28,7 @@ QImage tessera(int t) {
 }
 
 void Banco::scriviIni(const QStringList& righe) const {
-    QFile f(percorso(QStringLiteral("Vornel.ini")));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    for (const QString& r : righe) f.write(r.toLocal8Bit() + "\r\n");
+    scrivi(percorso(QStringLiteral("Vornel.ini")), testoIni(righe));
 }
 
 void Banco::scriviIniCon(const QString& levels1, const QString& livello) const {

@@ -11,6 +11,12 @@ void scrivi(const QString& percorso, const QByteArray& dati) {
     QCOMPARE(f.write(dati), dati.size());
 }
 
+QByteArray testoIni(const QStringList& righe) {
+    QByteArray testo;
+    for (const QString& r : righe) testo += r.toLocal8Bit() + "\r\n";
+    return testo;
+}
+
 QByteArray leggi(const QString& percorso) {
     QFile f(percorso);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

@@ -72,8 +72,15 @@ private slots:
         const Livello prima = b.stato.raccolta.corrente();
         b.conDialogo<frmNome>(CtrlN, [&](frmNome& d) {
             QCOMPARE(d.txtNome->text(), QStringLiteral("CIAO!"));
-            if (modo == "vuoto") QTest::keyClick(d.txtNome, Qt::Key_Delete);
-            if (modo == "annulla") QTest::mouseClick(d.cmdAnnulla, Qt::LeftButton);
+            if (modo == "vuoto") {
+                QTest::keyClick(d.txtNome, Qt::Key_Delete);
+                QVERIFY(d.txtNome->text().isEmpty());
+            }
+            if (modo == "annulla") {
+                QTest::keyClicks(d.txtNome, "NUOVO");  // a new name that Annulla drops
+                QCOMPARE(d.txtNome->text(), QStringLiteral("NUOVO"));
+                QTest::mouseClick(d.cmdAnnulla, Qt::LeftButton);
+            }
             else QTest::mouseClick(d.cmdOK, Qt::LeftButton);
             QVERIFY(!d.isVisible());
         });

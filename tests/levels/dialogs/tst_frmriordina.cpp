@@ -121,22 +121,26 @@ private slots:
         QVERIFY(!b.stato.raccolta.Modificato);
     }
 
-    // Annulla is the default and the cancel button; every opening starts afresh.
+    // Annulla is the default and the cancel button; every opening starts afresh. The new order
+    // built first (level 5 at its head) is not the identity, so an OK would show.
     void invioEdEscNonCambianoNulla() {
         Banco b;
         frmVornel* f = b.avviaSuLivelli();
         QVERIFY(f);
         const auto prima = b.stato.raccolta.Livelli;
         riordina(b, [&](frmRiordina& d) {
-            sposta(d, "AT");
+            d.lstOrdineVecchio->item(4)->setSelected(true);
+            sposta(d, "AS");
             QTest::keyClick(d.lstOrdineNuovo, Qt::Key_Return);
             QVERIFY(!d.isVisible());
         });
         riordina(b, [&](frmRiordina& d) {
             QCOMPARE(d.lstOrdineNuovo->count(), 0);
             QCOMPARE(d.lstOrdineVecchio->count(), NumeroLivelli);
-            sposta(d, "AT");
+            d.lstOrdineVecchio->item(4)->setSelected(true);
+            sposta(d, "AS");
             QTest::keyClick(d.lstOrdineNuovo, Qt::Key_Escape);
+            QVERIFY(!d.isVisible());
         });
         QVERIFY(b.stato.raccolta.Livelli == prima);
         QVERIFY(!b.stato.raccolta.Modificato);
@@ -153,9 +157,12 @@ private slots:
         b.piattaforma.answer(A::Cancel);
         b.piattaforma.answer(A::Ok);
         riordina(b, [&](frmRiordina& d) {
+            d.lstOrdineVecchio->item(0)->setSelected(true);  // level 1 first: still the identity
+            sposta(d, "AS");
             QTest::mouseClick(d.cmdOK, Qt::LeftButton);
             QVERIFY(d.isVisible());
-            QCOMPARE(d.lstOrdineVecchio->count(), NumeroLivelli);
+            QCOMPARE(d.lstOrdineNuovo->count(), 1);
+            QCOMPARE(d.lstOrdineVecchio->count(), NumeroLivelli - 1);
             QTest::mouseClick(d.cmdOK, Qt::LeftButton);
             QVERIFY(!d.isVisible());
         });
