@@ -147,8 +147,8 @@ private slots:
         QVERIFY(b.piattaforma.messages.isEmpty());
     }
 
-    // Cancel at the question keeps the dialog and its lists; OK on an empty new order is the
-    // identity: nothing changes.
+    // Cancel at the question keeps the dialog and its lists; OK then appends the rest after level 1,
+    // which is the identity: nothing changes.
     void ordineIncompletoEIdentita() {
         Banco b;
         frmVornel* f = b.avviaSuLivelli();
