@@ -33,11 +33,12 @@ class frmStampa;
 class frmTrova;
 
 // The main window. Its members live in the files frmVornel_*.cpp of each subsystem's folder:
-// the construction, drawing, the mouse and painting, the panel, the status line, the tools and
-// the clipboard and replace commands (Appunti) in editor/; the level switch and undo (Livello),
-// the file commands (File) and the commands on levels (ComandiLivello) in levels/; the close
-// sequence in app/; the options (Opzioni) in game/; the About box (Info) in about/; the print
-// command in print/.
+// the construction (Costruzione), drawing (Disegno), the mouse and painting (Mouse), the panel
+// (Pannello), the status line (RigaStato), the tools (Strumenti) and the clipboard and replace
+// commands (Appunti) in editor/; the level switch and undo (Livello), the file commands (File)
+// and the commands on levels (ComandiLivello) in levels/; the close sequence (Chiusura) in app/;
+// the options (Opzioni) and playing a level or a demo (Gioco) in game/; the About box (Info) in
+// about/; the print command (Stampa) in print/.
 class frmVornel : public QMainWindow {
     Q_OBJECT
 public:
@@ -202,7 +203,7 @@ private:
     bool cursoreSullArea() const;
     void aggiornaPuntatoreArea(int fuori);
 
-    // The clipboard and replace dialogs, made on first use and only hidden afterwards.
+    // The rotate dialog, made on first use and only hidden afterwards; its previews redraw the map.
     frmRuota& dialogoRuota();
 
     Stato& stato;
