@@ -1,4 +1,5 @@
 #include "Banco.h"
+#include "Fifo.h"
 #include "FileDiProva.h"
 #include "LimiteFile.h"
 #include "editor/PulsanteChiave.h"
@@ -74,11 +75,12 @@ private slots:
 
     void apriFallitoNonCambiaNulla_data() {
         QTest::addColumn<QString>("nome");
-        QTest::addColumn<int>("lunghezza");
+        QTest::addColumn<int>("lunghezza");  // -1: no file, -2: a FIFO without a writer
         QTest::addColumn<QString>("inizioMessaggio");
         QTest::newRow("corto") << "LEVELS.D01" << 170495 << "File ";
         QTest::newRow("lungo") << "LEVELS.D01" << 170497 << "File ";
         QTest::newRow("mancante") << "LEVELS.D02" << -1 << "Impossibile Aprire il File ";
+        QTest::newRow("FIFO senza scrittore") << "LEVELS.D03" << -2 << "File ";
     }
     void apriFallitoNonCambiaNulla() {
         QFETCH(QString, nome);
@@ -94,10 +96,11 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QByteArray(lunghezza, 'x'));
         }
+        if (lunghezza == -2) creaFifo(b.percorso(nome));
         b.piattaforma.answer(A::No);  // save-changes question
         b.piattaforma.chooseFile(b.percorso(nome));
         b.piattaforma.answer(A::Ok);  // the failure
-        f->mnuApriItem_Click();
+        QVERIFY(ritornaDaSola(b.percorso(nome), [f] { f->mnuApriItem_Click(); }));
         QVERIFY(b.piattaforma.messages.last().text.startsWith(inizioMessaggio + b.percorso(nome)));
         QCOMPARE(b.stato.raccolta.FileLivelli, b.percorso("LEVELS.D05"));
         QVERIFY(b.stato.raccolta.Livelli == prima);
