@@ -3,9 +3,9 @@
 #include "app/Stato.h"
 #include "levels/Numeri.h"
 #include "levels/FileLivelli.h"
+#include "levels/FileRegolare.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -100,10 +100,10 @@ QChar letteraSN(bool valore) { return valore ? u'S' : u'N'; }
 double limitaPosizione(double twips) { return std::clamp(twips, -LimitePosizione, LimitePosizione); }
 
 bool sondaFileLivelli(const QString& percorso) {
-    const QFileInfo info(percorso);
-    if (!info.isFile()) return false;  // missing, a folder or a device: never opened or deleted
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    QFile file;
+    QString errore;
+    // Missing, a folder, a FIFO or a device: never read or deleted.
+    if (!apriFileRegolare(file, percorso, errore)) return false;
     const qint64 lunghezza = file.size();
     file.close();
     if (lunghezza == 0) QFile::remove(percorso);

@@ -29,7 +29,8 @@ constexpr double LimitePosizione = 1.0e9;
 double limitaPosizione(double twips);
 
 // The start-up probe of a levels file named in the configuration: true only for an existing
-// file of the levels-file length. Deletes the file only when it exists with length 0.
+// regular file of the levels-file length. Deletes the file only when it is a regular file of
+// length 0.
 bool sondaFileLivelli(const QString& percorso);
 
 struct LetturaConfigurazione {

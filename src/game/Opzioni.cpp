@@ -1,5 +1,6 @@
 #include "game/Opzioni.h"
 
+#include "app/CaratteriControllo.h"
 #include "levels/Numeri.h"
 
 #include <algorithm>
@@ -15,7 +16,9 @@ bool profiloAccettato(const QString& testo) {
     return profilo >= 1 && profilo <= 20;
 }
 
-bool eseguibileLecito(const QString& nome) { return nome.right(4).toUpper() == QStringLiteral(".EXE"); }
+bool eseguibileLecito(const QString& nome) {
+    return nome.right(4).toUpper() == QStringLiteral(".EXE") && !contieneControlli(nome);
+}
 
 std::optional<bool> indovinaSPFix(const QString& nome) {
     const QString n = nome.toUpper();

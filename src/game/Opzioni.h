@@ -16,7 +16,8 @@ int misuraPennello(const QString& testo, int massimo);
 // OK accepts a player profile whose text reads as a number from 1 to 20.
 bool profiloAccettato(const QString& testo);
 
-// A game executable's name must end in ".EXE", in any case.
+// A game executable's name must end in ".EXE", in any case, and hold no control character
+// ("Vornel.ini" keeps it on one line).
 bool eseguibileLecito(const QString& nome);
 
 // The SPFix extensions guessed from the executable's name: off for SUPAPLEX.EXE, on for SUPA.EXE

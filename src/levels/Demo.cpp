@@ -1,9 +1,8 @@
 #include "levels/Demo.h"
 
 #include "levels/CodiciOggetto.h"
+#include "levels/FileRegolare.h"
 #include "levels/Livello.h"
-
-#include <QFile>
 
 namespace vornel {
 
@@ -51,8 +50,9 @@ bool DemoCorrotto(QByteArray& DemoSP) {
 }
 
 std::optional<QByteArray> leggiRecordDemo(const QString& percorso) {
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QFile file;
+    QString errore;
+    if (!apriFileRegolare(file, percorso, errore)) return std::nullopt;
     QByteArray record = file.read(DimensioneLivello);
     if (record.size() != DimensioneLivello) return std::nullopt;
     return record;

@@ -18,8 +18,8 @@ inline const QString FiltroDemo = QStringLiteral("Demo di SPFix|DEMO?.D??;*.SP")
 // length than 1536 is corrupt and left as it is.
 bool DemoCorrotto(QByteArray& DemoSP);
 
-// The first 1536 bytes of a demo file of any size; nothing when it cannot be opened or read (a
-// folder, a missing file) or holds fewer bytes.
+// The first 1536 bytes of a demo file of any size; nothing when it is not a regular file (a
+// folder, a FIFO, a device), cannot be opened or read, or holds fewer bytes.
 std::optional<QByteArray> leggiRecordDemo(const QString& percorso);
 
 }  // namespace vornel

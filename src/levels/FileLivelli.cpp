@@ -1,5 +1,7 @@
 #include "levels/FileLivelli.h"
 
+#include "levels/FileRegolare.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -30,9 +32,14 @@ LetturaLivelli leggiFileLivelli(const QString& percorso) {
         lettura.esito = LetturaLivelli::Esito::LunghezzaErrata;
         return lettura;
     }
-    QFile file(percorso);
-    QByteArray dati;
-    if (file.open(QIODevice::ReadOnly)) dati = file.read(DimensioneFileLivelli);
+    QFile file;
+    if (!apriFileRegolare(file, percorso, lettura.errore)) {
+        // Only a file changed since its length was taken can be other than a regular file here.
+        lettura.esito = lettura.errore.isEmpty() ? LetturaLivelli::Esito::LunghezzaErrata
+                                                 : LetturaLivelli::Esito::ErroreApertura;
+        return lettura;
+    }
+    const QByteArray dati = file.read(DimensioneFileLivelli);
     if (dati.size() != DimensioneFileLivelli) {
         lettura.esito = LetturaLivelli::Esito::ErroreApertura;
         lettura.errore = file.errorString();

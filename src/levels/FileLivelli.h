@@ -16,7 +16,8 @@ struct LetturaLivelli {
 };
 
 // Checks the length without opening the file, then reads the 111 records as they are.
-// A missing file gives ErroreApertura.
+// A missing file gives ErroreApertura; anything but a regular file (a FIFO, a device, a folder)
+// LunghezzaErrata, without waiting on it.
 LetturaLivelli leggiFileLivelli(const QString& percorso);
 
 // The level list file beside a levels file: the path less its last 5 characters, then ".LST"

@@ -1,5 +1,7 @@
 #include "levels/NomeLecito.h"
 
+#include "app/CaratteriControllo.h"
+
 #include <QFileInfo>
 
 namespace vornel {
@@ -14,7 +16,8 @@ bool cifra(QChar c) { return c >= u'0' && c <= u'9'; }
 
 Nome NomeLecito(const QString& percorso) {
     Nome nome;
-    if (percorso.size() < LunghezzaNome) return nome;
+    // "Vornel.ini" keeps the path on one line.
+    if (percorso.size() < LunghezzaNome || contieneControlli(percorso)) return nome;
     const QString t = percorso.right(LunghezzaNome).toUpper();
     // Upper-casing can lengthen a character (as "ß"); such a name is not a levels file.
     if (t.size() != LunghezzaNome) return nome;

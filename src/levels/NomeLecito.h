@@ -12,9 +12,9 @@ struct Nome {
 };
 
 // The levels-file name rule: the last ten characters, upper-cased, must be "LEVELS.DAT" or
-// "LEVELS.D" and two digits; the path to store has them upper-cased. Where the file system
-// tells cases apart, an existing file chosen under other capitals keeps the chosen path when
-// the upper-cased one names no file.
+// "LEVELS.D" and two digits, and the path holds no control character; the path to store has
+// them upper-cased. Where the file system tells cases apart, an existing file chosen under
+// other capitals keeps the chosen path when the upper-cased one names no file.
 Nome NomeLecito(const QString& percorso);
 
 }  // namespace vornel

@@ -46,6 +46,7 @@ Platform::Answer QtPlatform::messageBox(const QString& text, const QString& titl
                                         Buttons buttons, Icon icon, Answer defaultButton) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);  // paths and record texts are shown as they are, never as markup
     box.setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     switch (icon) {
     case Icon::Critical: box.setIcon(QMessageBox::Critical); break;

@@ -1,3 +1,4 @@
+#include "Fifo.h"
 #include "FileDiProva.h"
 #include "app/Configurazione.h"
 #include "levels/Livello.h"
@@ -99,6 +100,7 @@ class TestConfigurazione : public QObject {
         scrivi(cartella + "vuoto.dat", QByteArray());
         QDir(cartella).mkdir("cartella.dat");
         QFile::link("/dev/null", cartella + "nullo.dat");  // length 0, but not a file to delete
+        creaFifo(cartella + "fifo.dat");
     }
 
 private slots:
@@ -277,6 +279,8 @@ private slots:
         QTest::newRow("Levels2 vuoto") << 4 << "vuoto.dat" << false << false;
         QTest::newRow("Levels2 cartella") << 4 << "cartella.dat" << false << true;
         QTest::newRow("Levels2 dispositivo") << 4 << "nullo.dat" << false << true;
+        QTest::newRow("Levels1 FIFO senza scrittore") << 3 << "fifo.dat" << false << true;
+        QTest::newRow("Levels3 FIFO senza scrittore") << 5 << "fifo.dat" << false << true;
         QTest::newRow("Levels3 mancante") << 5 << "manca.dat" << false << false;
         QTest::newRow("Levels3 vuoto") << 5 << "vuoto.dat" << false << false;
     }
@@ -290,7 +294,8 @@ private slots:
         scrivi(cartella + "Vornel.ini", conRiga(riga, chiavi[riga - 3] + percorso));
 
         Configurazione c;
-        const LetturaConfigurazione esito = leggiConfigurazione(cartella, c);
+        LetturaConfigurazione esito;
+        QVERIFY(ritornaDaSola(cartella + "fifo.dat", [&] { esito = leggiConfigurazione(cartella, c); }));
         QCOMPARE(esito.esito, LetturaConfigurazione::Esito::Letto);
         const QString letto[] = {c.FileLivelli, c.FileLivelli2, c.FileLivelli3};
         for (int i = 0; i < 3; ++i)

@@ -76,6 +76,12 @@ private slots:
         QTest::newRow("COM") << "/giochi/SPFIX63.COM" << false << resta;
         QTest::newRow("vuoto") << "" << false << resta;
         QTest::newRow("solo EXE") << ".exe" << true << resta;
+        // "Vornel.ini" holds the path on one line.
+        QTest::newRow("a capo nella cartella") << "/gio\nchi/SUPAPLEX.EXE" << false << resta;
+        QTest::newRow("ritorno a capo nella cartella") << "/gio\rchi/SUPA.EXE" << false << resta;
+        QTest::newRow("tabulazione") << "/giochi/\tSPFIX63.EXE" << false << resta;
+        QTest::newRow("controllo C1") << QString("/gio") + QChar(0x9B) + "chi/SUPA.EXE" << false << resta;
+        QTest::newRow("accenti e spazi") << "/giochi più vecchi/SUPA.EXE" << true << std::optional<bool>(true);
     }
     void eseguibile() {
         QFETCH(QString, nome);

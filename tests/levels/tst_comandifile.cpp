@@ -1,4 +1,5 @@
 #include "Banco.h"
+#include "Fifo.h"
 #include "FileDiProva.h"
 #include "LimiteFile.h"
 #include "editor/PulsanteChiave.h"
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace vornel;
@@ -74,11 +76,12 @@ private slots:
 
     void apriFallitoNonCambiaNulla_data() {
         QTest::addColumn<QString>("nome");
-        QTest::addColumn<int>("lunghezza");
+        QTest::addColumn<int>("lunghezza");  // -1: no file, -2: a FIFO without a writer
         QTest::addColumn<QString>("inizioMessaggio");
         QTest::newRow("corto") << "LEVELS.D01" << 170495 << "File ";
         QTest::newRow("lungo") << "LEVELS.D01" << 170497 << "File ";
         QTest::newRow("mancante") << "LEVELS.D02" << -1 << "Impossibile Aprire il File ";
+        QTest::newRow("FIFO senza scrittore") << "LEVELS.D03" << -2 << "File ";
     }
     void apriFallitoNonCambiaNulla() {
         QFETCH(QString, nome);
@@ -94,10 +97,11 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QByteArray(lunghezza, 'x'));
         }
+        if (lunghezza == -2) creaFifo(b.percorso(nome));
         b.piattaforma.answer(A::No);  // save-changes question
         b.piattaforma.chooseFile(b.percorso(nome));
         b.piattaforma.answer(A::Ok);  // the failure
-        f->mnuApriItem_Click();
+        QVERIFY(ritornaDaSola(b.percorso(nome), [f] { f->mnuApriItem_Click(); }));
         QVERIFY(b.piattaforma.messages.last().text.startsWith(inizioMessaggio + b.percorso(nome)));
         QCOMPARE(b.stato.raccolta.FileLivelli, b.percorso("LEVELS.D05"));
         QVERIFY(b.stato.raccolta.Livelli == prima);
@@ -116,6 +120,48 @@ private slots:
         f->mnuApriItem_Click();
         QCOMPARE(b.piattaforma.texts(), QStringList{"Nome File NON Lecito."});
         QCOMPARE(b.piattaforma.fileRequests.size(), 1);
+    }
+
+    // A levels file in a folder whose name holds a line feed: "Vornel.ini" could not hold its
+    // path, so open and export refuse it, and the close writes ten lines that a new start reads.
+    void cartellaConAcapoRifiutata_data() {
+        QTest::addColumn<QString>("tasti");
+        QTest::newRow("apri") << "Ctrl+A";
+        QTest::newRow("esporta") << "Ctrl+E";
+    }
+    void cartellaConAcapoRifiutata() {
+        QFETCH(QString, tasti);
+        Banco b;
+        frmVornel* f = b.avviaSuLivelli();
+        QVERIFY(f);
+        QVERIFY(QDir(b.cartella.path()).mkdir("a\nb"));
+        const QString scelto = b.scriviLivelli("a\nb/LEVELS.D07", Banco::livelliDiProva());
+        QVERIFY(QFileInfo(scelto).isFile());
+        const QByteArray contenuto = leggi(scelto);
+        b.piattaforma.chooseFile(scelto);
+        b.piattaforma.answer(A::Ok);
+        QTest::keySequence(f, QKeySequence(tasti));
+        QCOMPARE(b.piattaforma.fileRequests.size(), 1);
+        QCOMPARE(b.piattaforma.messages,
+                 (QList<ScriptedPlatform::Message>{{QStringLiteral("Nome File NON Lecito."), QStringLiteral("Attenzione!"),
+                                                   Platform::Buttons::Ok, Platform::Icon::Critical, A::Ok}}));
+        QCOMPARE(b.stato.raccolta.FileLivelli, b.percorso("LEVELS.D05"));
+        QCOMPARE(b.stato.recenti.voci, (std::array<QString, 3>{b.percorso("LEVELS.D05"), {}, {}}));
+        QCOMPARE(leggi(scelto), contenuto);
+        QVERIFY(!QFile::exists(percorsoFileLista(scelto)));
+
+        b.piattaforma.answer(A::Ok);  // leave
+        f->close();
+        QVERIFY(b.programmaFinito);
+        const QByteArray ini = leggi(b.percorso("Vornel.ini"));
+        QCOMPARE(ini.count('\n'), 10);
+        QCOMPARE(ini.count("\r\n"), 10);
+        Banco nuovo;
+        scrivi(nuovo.percorso("Vornel.ini"), ini);
+        QVERIFY(nuovo.avvia());
+        QVERIFY(nuovo.piattaforma.messages.isEmpty());
+        QCOMPARE(nuovo.stato.raccolta.FileLivelli, b.percorso("LEVELS.D05"));
+        QCOMPARE(nuovo.finestra->cboLevel->currentIndex(), 4);
     }
 
     void salvaRiscriveIlFileELaLista() {

@@ -1,4 +1,5 @@
 #include "Banco.h"
+#include "Fifo.h"
 #include "FileDiProva.h"
 #include "editor/PulsanteChiave.h"
 #include "editor/Risorse.h"
@@ -147,9 +148,10 @@ private slots:
     // Every failure: one message, and the collection, the undo slot, the flag and the list as before.
     void importaFallito_data() {
         QTest::addColumn<QByteArray>("contenuto");
-        QTest::addColumn<QString>("tipo");  // "file", "mancante" or "cartella"
+        QTest::addColumn<QString>("tipo");  // "file", "mancante", "cartella" or "fifo"
         QTest::newRow("mancante") << QByteArray() << "mancante";
         QTest::newRow("cartella") << QByteArray() << "cartella";
+        QTest::newRow("FIFO senza scrittore") << QByteArray() << "fifo";
         QTest::newRow("vuoto") << QByteArray() << "file";
         QTest::newRow("1535 byte") << fileDemo(0).left(1535) << "file";
         QByteArray porte = fileDemo(0);
@@ -175,9 +177,12 @@ private slots:
         const QString percorso = b.percorso("DEMO1.D00");
         if (tipo == "file") scrivi(percorso, contenuto);
         if (tipo == "cartella") QVERIFY(QDir(b.cartella.path()).mkdir("DEMO1.D00"));
+        if (tipo == "fifo") creaFifo(percorso);
         b.piattaforma.chooseFile(percorso);
         b.piattaforma.answer(A::Ok);
-        QTest::keySequence(f, QKeySequence(QStringLiteral("Ctrl+L")));
+        QVERIFY(ritornaDaSola(percorso, [f] {
+            QTest::keySequence(f, QKeySequence(QStringLiteral("Ctrl+L")));
+        }));
         QCOMPARE(b.piattaforma.messages,
                  (QList<ScriptedPlatform::Message>{{QStringLiteral("File Demo Corrotto."), QStringLiteral("Attenzione!"),
                                                    Platform::Buttons::Ok, Platform::Icon::Critical, A::Ok}}));

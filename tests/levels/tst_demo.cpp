@@ -1,3 +1,4 @@
+#include "Fifo.h"
 #include "FileDiProva.h"
 #include "levels/Demo.h"
 #include "levels/Livello.h"
@@ -120,6 +121,7 @@ private slots:
         QTest::newRow("1536 byte") << "DEMO3.D00" << 1536 << true;
         QTest::newRow("più lungo") << "X.SP" << 5000 << true;
         QTest::newRow("cartella") << "DEMOS" << -1 << false;
+        QTest::newRow("FIFO senza scrittore") << "FIFO.SP" << -1 << false;
     }
     void leggiRecordDemo() {
         QFETCH(QString, nome);
@@ -131,7 +133,9 @@ private slots:
         for (int i = 0; i < lunghezza; ++i) dati += char(i * 7);
         if (lunghezza >= 0) scrivi(percorso, dati);
         if (nome == "DEMOS") QVERIFY(QDir(cartella.path()).mkdir(nome));
-        const std::optional<QByteArray> record = vornel::leggiRecordDemo(percorso);
+        if (nome == "FIFO.SP") creaFifo(percorso);
+        std::optional<QByteArray> record;
+        QVERIFY(ritornaDaSola(percorso, [&] { record = vornel::leggiRecordDemo(percorso); }));
         QCOMPARE(record.has_value(), letto);
         if (letto) QCOMPARE(*record, dati.left(DimensioneLivello));
     }

@@ -32,6 +32,14 @@ private slots:
         QTest::newRow("LEVELS.DATX") << "/g/LEVELS.DATX" << false << QString();
         QTest::newRow("nove caratteri") << "EVELS.DAT" << false << QString();
         QTest::newRow("vuoto") << "" << false << QString();
+        // "Vornel.ini" holds the path on one line.
+        QTest::newRow("a capo nella cartella") << "/g/a\nb/LEVELS.DAT" << false << QString();
+        QTest::newRow("ritorno a capo nella cartella") << "/g/a\rb/LEVELS.D01" << false << QString();
+        QTest::newRow("tabulazione nel nome") << "/g/\tLEVELS.DAT" << false << QString();
+        QTest::newRow("controllo C1") << QString("/g/a") + QChar(0x85) + "/LEVELS.DAT" << false << QString();
+        QTest::newRow("separatore di riga") << QString("/g/a") + QChar(0x2028) + "/LEVELS.DAT" << false
+                                            << QString();
+        QTest::newRow("accenti e spazi") << "/g/più vecchi/levels.d01" << true << "/g/più vecchi/LEVELS.D01";
     }
     void regola() {
         QFETCH(QString, percorso);

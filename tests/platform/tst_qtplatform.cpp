@@ -1,9 +1,14 @@
 #include "platform/QtPlatform.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace vornel;
 
@@ -43,7 +48,47 @@ private slots:
             QCOMPARE(l, trovati[i]);
         }
     }
+
+    // A message shows its text as it is: a path through a folder named like markup is not
+    // taken for rich text.
+    void messaggioInTestoSemplice_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("mostrato");
+        QTest::newRow("grassetto") << "File /a/<b>x</b>/LEVELS.DAT Corrotto."
+                                   << "File /a/<b>x</b>/LEVELS.DAT Corrotto.";
+        QTest::newRow("entità e a capo") << "Impossibile Aprire il File /&amp;<i>y</i>/LEVELS.D01:\r\rNo"
+                                         << "Impossibile Aprire il File /&amp;<i>y</i>/LEVELS.D01:\n\nNo";
+    }
+    void messaggioInTestoSemplice() {
+        QFETCH(QString, testo);
+        QFETCH(QString, mostrato);
+        // Read while the box is open, compared once it has closed.
+        bool trovato = false;
+        Qt::TextFormat formato = Qt::AutoText, formatoEtichetta = Qt::AutoText;
+        QString testoEtichetta;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box || !box->isVisible()) continue;
+                trovato = true;
+                formato = box->textFormat();
+                if (auto* etichetta = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                    formatoEtichetta = etichetta->textFormat();
+                    testoEtichetta = etichetta->text();
+                }
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        QtPlatform piattaforma;
+        QCOMPARE(piattaforma.messageBox(testo, QStringLiteral("Errore!"), Platform::Buttons::Ok,
+                                        Platform::Icon::Exclamation, Platform::Answer::Ok),
+                 Platform::Answer::Ok);
+        QVERIFY(trovato);
+        QCOMPARE(formato, Qt::PlainText);
+        QCOMPARE(formatoEtichetta, Qt::PlainText);  // the label paints the text
+        QCOMPARE(testoEtichetta, mostrato);
+    }
 };
 
-QTEST_GUILESS_MAIN(TestQtPlatform)
+QTEST_MAIN(TestQtPlatform)
 #include "tst_qtplatform.moc"
