@@ -6,13 +6,15 @@
 namespace vornel {
 
 // A toolbar button with a key. Its pressed state is set by the program only: a click does
-// not toggle it.
+// not toggle it. It lies flat on its toolbar, raised under the mouse, and sunken on a darker
+// face, its picture one pixel down and right, while pressed or held down.
 class PulsanteChiave : public QToolButton {
     Q_OBJECT
 public:
     PulsanteChiave(const QString& chiave, QWidget* parent) : QToolButton(parent), chiave_(chiave) {
         setCheckable(true);
         setObjectName(chiave);
+        setAttribute(Qt::WA_Hover);
     }
     // A picture button of a toolbar at its place, with its tooltip; it never takes the focus.
     PulsanteChiave(const QString& chiave, QWidget* barra, const QRect& posto, const QPixmap& immagine,
@@ -30,6 +32,7 @@ public:
 
 protected:
     void nextCheckState() override {}
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     QString chiave_;

@@ -1,7 +1,9 @@
+#include "AspettoPulsante.h"
 #include "Banco.h"
 #include "LimiteFile.h"
 #include "app/Configurazione.h"
 #include "editor/PulsanteChiave.h"
+#include "editor/Risorse.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -109,6 +111,33 @@ private slots:
         QCOMPARE(f->pulsantePalette("S08")->toolTip(), QStringLiteral("Dischetto Esplosivo [DPS]"));
         QCOMPARE(f->pulsantePalette("S14off")->toolTip(), QStringLiteral("Porta ANTIgravitazionale (Basso) [D]"));
         QCOMPARE(f->pulsantePalette("Freccia")->toolTip(), QStringLiteral("Nessun Oggetto"));
+    }
+
+    // A pressed button of the palette or of the command toolbar is plain to see.
+    void pulsantePremutoSiVede_data() {
+        QTest::addColumn<QString>("chiave");
+        QTest::addColumn<bool>("comando");
+        QTest::addColumn<int>("immagine");
+        QTest::addColumn<QPoint>("posto");
+        QTest::newRow("S01") << "S01" << false << 1 << QPoint(3, 3);
+        QTest::newRow("S13off") << "S13off" << false << 41 << QPoint(3, 3);
+        QTest::newRow("S40") << "S40" << false << 40 << QPoint(3, 3);
+        QTest::newRow("Seleziona") << "Seleziona" << true << 12 << QPoint(15, 3);
+        QTest::newRow("Opzioni") << "Opzioni" << true << 11 << QPoint(15, 3);
+    }
+    void pulsantePremutoSiVede() {
+        QFETCH(QString, chiave);
+        QFETCH(bool, comando);
+        QFETCH(int, immagine);
+        QFETCH(QPoint, posto);
+        Banco b;
+        frmVornel* f = b.avviaSuLivelli();
+        QVERIFY(f);
+        PulsanteChiave* p = comando ? f->pulsanteComando(chiave) : f->pulsantePalette(chiave);
+        QVERIFY(p->isEnabled());
+        const QPixmap attesa = comando ? risorse::iconaComando(immagine) : risorse::immaginePalette(immagine);
+        const QString errore = differenzaPremuto(*p, attesa.toImage(), posto);
+        QVERIFY2(errore.isEmpty(), qPrintable(errore));
     }
 
     void livelloIniziale_data() {

@@ -1,3 +1,4 @@
+#include "AspettoPulsante.h"
 #include "ScriptedPlatform.h"
 #include "app/Stato.h"
 #include "editor/PulsanteChiave.h"
@@ -78,6 +79,26 @@ private slots:
         }
         QCOMPARE(t.d.pulsanteDA(indice)->toolTip(), "Cambia DA: " + nome);
         QCOMPARE(t.d.pulsanteIN(indice)->toolTip(), "Cambia IN: " + nome);
+    }
+
+    // A chosen kind is plain to see on its button, and so is a button held down by the mouse.
+    void premutoSiVede_data() {
+        QTest::addColumn<bool>("da");
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<int>("immagine");
+        QTest::newRow("DA S00") << true << 1 << 0;
+        QTest::newRow("DA S13off") << true << 18 << 41;
+        QTest::newRow("IN S40") << false << 45 << 40;
+    }
+    void premutoSiVede() {
+        QFETCH(bool, da);
+        QFETCH(int, indice);
+        QFETCH(int, immagine);
+        Aperto t;
+        t.d.show();
+        PulsanteChiave* b = da ? t.d.pulsanteDA(indice) : t.d.pulsanteIN(indice);
+        const QString errore = differenzaPremuto(*b, risorse::immaginePalette(immagine).toImage(), QPoint(3, 3));
+        QVERIFY2(errore.isEmpty(), qPrintable(errore));
     }
 
     // Single clicks toggle one kind and leave the caption; the caption button sets or clears all.
