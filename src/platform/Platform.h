@@ -43,7 +43,9 @@ public:
     // Starts a program in a folder, not waited for.
     virtual bool startProgram(const QString& program, const QStringList& arguments,
                               const QString& folder) = 0;
-    virtual bool print(const QImage& image) = 0;
+    // Prints the image on the default printer as one job titled `title`; false when there is
+    // no printer ready or the job is refused.
+    virtual bool print(const QImage& image, const QString& title) = 0;
 };
 
 }  // namespace vornel

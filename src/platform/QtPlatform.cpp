@@ -1,6 +1,7 @@
 #include "platform/QtPlatform.h"
 
 #include "platform/AvvioProgramma.h"
+#include "platform/StampaCups.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -9,9 +10,9 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTime>
 
 namespace vornel {
@@ -142,13 +143,16 @@ bool QtPlatform::startProgram(const QString& program, const QStringList& argumen
     return false;
 }
 
-// On the system's default printer, without a page setup: none, one that is not ready or a
-// failed job is a failure.
-bool QtPlatform::print(const QImage& image) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull() || info.state() == QPrinter::Error) return false;
-    QPrinter printer(info);
-    return printer.isValid() && printOn(printer, image);
+// A PDF of the image, handed to the print service ourselves: Qt's own print engine keeps quiet
+// about a job the service refuses.
+bool QtPlatform::print(const QImage& image, const QString& title) {
+    QTemporaryFile pdf(QDir::tempPath() + QStringLiteral("/vornel-XXXXXX.pdf"));
+    if (!pdf.open()) return false;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf.fileName());
+    printer.setDocName(title);
+    return printOn(printer, image) && stampaPdf(pdf.fileName(), title);
 }
 
 bool QtPlatform::printOn(QPrinter& printer, const QImage& image) {

@@ -19,7 +19,7 @@ public:
     bool changeFolder(const QString& folder) override;
     bool startProgram(const QString& program, const QStringList& arguments,
                       const QString& folder) override;
-    bool print(const QImage& image) override;
+    bool print(const QImage& image, const QString& title) override;
 
     // Prints the image as one page on `printer`, scaled to the page's printable width with its
     // proportions kept (to its height where the width would not fit); false when the job fails.

@@ -5,6 +5,8 @@
 #include "levels/Infotroni.h"
 #include "levels/Numeri.h"
 
+#include <QFileInfo>
+
 namespace vornel {
 
 std::optional<QPoint> disegnaMappaStampa(QImage& immagine, const Livello& l, const ListaPorte& porte) {
@@ -42,6 +44,12 @@ TestiFoglio testiFoglio(const RaccoltaLivelli& r, const ListaPorte& porte, bool 
                        : QStringLiteral("Infotroni Necessari per Uscire: ") + testoInfotroniNec;
     t.lblNomeLivello = QString::fromLatin1(VoceLivello(l, r.LivelloCorrente));
     return t;
+}
+
+QString titoloStampa(const RaccoltaLivelli& r) {
+    const QString file = r.SenzaNome ? QStringLiteral("Senza Nome") : QFileInfo(r.FileLivelli).fileName();
+    return QStringLiteral("Vornel - ") + file + QStringLiteral(" - Livello ") +
+           cifre(r.LivelloCorrente + 1, 3);
 }
 
 }  // namespace vornel

@@ -38,4 +38,9 @@ struct TestiFoglio {
 TestiFoglio testiFoglio(const RaccoltaLivelli& r, const ListaPorte& porte, bool gravita,
                         const QString& testoInfotroniNec);
 
+// The print job's title, which also names the printed document: "Vornel - ", the levels file's
+// name without its folder ("Senza Nome" while the collection is untitled, as the window's
+// caption), " - Livello " and the current level's number in three digits.
+QString titoloStampa(const RaccoltaLivelli& r);
+
 }  // namespace vornel

@@ -29,7 +29,7 @@ void frmVornel::mnuStampaItem_Click() {
         stato.MurphyY = murphy->y();
     }
     foglio->riempi(testiFoglio(r, stato.porte, chkGravita->isChecked(), txtInfotroniNec->text()));
-    if (!piattaforma.print(foglio->immagine()))
+    if (!piattaforma.print(foglio->immagine(), titoloStampa(r)))
         attenzione(MessaggioStampaFallita);
 }
 

@@ -101,6 +101,31 @@ private slots:
         QCOMPARE(testiFoglio(r, ListaPorte{}, false, {}).fraInformazioni, QString());
         QVERIFY(!testiFoglio(r, ListaPorte{}, false, {}).chkGravita);
     }
+
+    void titolo_data() {
+        QTest::addColumn<QString>("fileLivelli");
+        QTest::addColumn<bool>("senzaNome");
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("il nome senza la cartella")
+            << "/casa/gioco.1/LEVELS.DAT" << false << 6 << "Vornel - LEVELS.DAT - Livello 007";
+        QTest::newRow("primo livello, minuscole")
+            << "/casa/levels.d05" << false << 0 << "Vornel - levels.d05 - Livello 001";
+        QTest::newRow("ultimo livello")
+            << "/LEVELS.D99" << false << 110 << "Vornel - LEVELS.D99 - Livello 111";
+        QTest::newRow("senza nome, il file di prima ancora in memoria")
+            << "/casa/LEVELS.DAT" << true << 41 << "Vornel - Senza Nome - Livello 042";
+    }
+    void titolo() {
+        QFETCH(QString, fileLivelli);
+        QFETCH(bool, senzaNome);
+        QFETCH(int, indice);
+        QFETCH(QString, atteso);
+        RaccoltaLivelli r = conCorrente(LivelloVuoto(), indice);
+        r.FileLivelli = fileLivelli;
+        r.SenzaNome = senzaNome;
+        QCOMPARE(titoloStampa(r), atteso);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFoglioStampa)

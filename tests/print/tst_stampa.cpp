@@ -1,4 +1,5 @@
 #include "Banco.h"
+#include "ServerCups.h"
 #include "../editor/PorteDiProva.h"
 #include "app/Lingua.h"
 #include "editor/RegolaTessera.h"
@@ -269,7 +270,7 @@ private slots:
         QVERIFY(ultima - prima < QFontMetrics(foglio.lblNomeLivello->font()).horizontalAdvance(u'&'));
     }
 
-    // The sheet is made once; each print redraws and rewrites all it shows.
+    // The sheet is made once; each print redraws and rewrites all it shows, and names its level.
     void foglioTenutoERiscritto() {
         Banco b;
         frmVornel* f = avviaSu(b, daStampare());
@@ -283,6 +284,9 @@ private slots:
         b.piattaforma.answer(A::Ok);
         ctrlP();
         QCOMPARE(b.piattaforma.printed.size(), 2);
+        QCOMPARE(b.piattaforma.printTitles,
+                 (QStringList{QStringLiteral("Vornel - LEVELS.D01 - Livello 005"),
+                              QStringLiteral("Vornel - LEVELS.D01 - Livello 006")}));
         QCOMPARE(f->foglioStampa(), foglio);
         const RaccoltaLivelli& r = b.stato.raccolta;
         frmStampa nuovo;
@@ -303,6 +307,42 @@ private slots:
         const Dati prima = dati(b.stato);
         ctrlP();
         QCOMPARE(mostrati(b.piattaforma), (QStringList{MessaggioAvviso, MessaggioFallita}));
+        QVERIFY(dati(b.stato) == prima);
+    }
+
+    // Through the real window and the real print path, on a print service of the test's own whose
+    // default queue is first changed by one of the service's tools: a job the queue takes carries
+    // the file's name and the level's number; every refusal gives the message.
+    void servizioDiStampa_data() {
+        QTest::addColumn<QStringList>("comando");
+        QTest::addColumn<QStringList>("messaggi");
+        QTest::addColumn<QStringList>("lavori");
+        const QStringList rifiutata{MessaggioAvviso, MessaggioFallita};
+        QTest::newRow("coda pronta") << QStringList{} << QStringList{MessaggioAvviso}
+                                     << QStringList{QStringLiteral("Vornel - LEVELS.D01 - Livello 005")};
+        QTest::newRow("coda che rifiuta i lavori")
+            << QStringList{QStringLiteral("cupsreject")} << rifiutata << QStringList{};
+        QTest::newRow("stampante ferma")
+            << QStringList{QStringLiteral("cupsdisable")} << rifiutata << QStringList{};
+        QTest::newRow("nessuna destinazione")
+            << QStringList{QStringLiteral("lpadmin"), QStringLiteral("-x")} << rifiutata << QStringList{};
+    }
+    void servizioDiStampa() {
+        QFETCH(QStringList, comando);
+        QFETCH(QStringList, messaggi);
+        QFETCH(QStringList, lavori);
+        ServerCups server;
+        QVERIFY2(server.avvia(), qPrintable(server.errore()));
+        if (!comando.isEmpty()) QVERIFY2(server.suCoda(comando), qPrintable(server.errore()));
+        Banco b;
+        frmVornel* f = avviaSu(b, daStampare());
+        QVERIFY(f);
+        b.piattaforma.realPrint = true;
+        for (int i = 0; i < messaggi.size(); ++i) b.piattaforma.answer(A::Ok);
+        const Dati prima = dati(b.stato);
+        ctrlP();
+        QCOMPARE(mostrati(b.piattaforma), messaggi);
+        QCOMPARE(server.lavori(), lavori);
         QVERIFY(dati(b.stato) == prima);
     }
 };

@@ -57,9 +57,10 @@ bool ScriptedPlatform::startProgram(const QString& program, const QStringList& a
     return realStart ? QtPlatform().startProgram(program, arguments, folder) : startResult;
 }
 
-bool ScriptedPlatform::print(const QImage& image) {
+bool ScriptedPlatform::print(const QImage& image, const QString& title) {
     printed.append(image);
-    return realPrint ? QtPlatform().print(image) : printResult;
+    printTitles.append(title);
+    return realPrint ? QtPlatform().print(image, title) : printResult;
 }
 
 }  // namespace vornel

@@ -43,6 +43,7 @@ public:
     bool startResult = true;
     bool realStart = false;  // also change the folder and start the program for real
     QList<QImage> printed;
+    QStringList printTitles;  // the job title of each print
     bool printResult = true;
     bool realPrint = false;  // print through QtPlatform on the system's default printer instead
 
@@ -71,7 +72,7 @@ public:
     bool changeFolder(const QString& folder) override;
     bool startProgram(const QString& program, const QStringList& arguments,
                       const QString& folder) override;
-    bool print(const QImage& image) override;
+    bool print(const QImage& image, const QString& title) override;
 };
 
 }  // namespace vornel

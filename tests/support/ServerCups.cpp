@@ -1,0 +1,216 @@
+#include "ServerCups.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <cups/cups.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace vornel {
+
+namespace {
+
+constexpr int AttesaMassimaMs = 60000;  // for the service to come up, a tool, the jobs
+constexpr int PassoMs = 50;
+
+// The service's programs live in sbin, which a user's PATH may leave out.
+QString eseguibile(const QString& nome) {
+    const QString trovato = QStandardPaths::findExecutable(nome);
+    return trovato.isEmpty()
+               ? QStandardPaths::findExecutable(nome, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")})
+               : trovato;
+}
+
+bool scriviTesto(const QString& percorso, const QString& testo) {
+    QFile f(percorso);
+    const QByteArray dati = testo.toLocal8Bit();
+    return f.open(QIODevice::WriteOnly) && f.write(dati) == dati.size();
+}
+
+// True when something listens on the local socket.
+bool inAscolto(const QByteArray& percorso) {
+    sockaddr_un indirizzo{};
+    indirizzo.sun_family = AF_UNIX;
+    std::memcpy(indirizzo.sun_path, percorso.constData(), std::size_t(percorso.size()));
+    const int s = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (s < 0) return false;
+    const bool connesso = ::connect(s, reinterpret_cast<const sockaddr*>(&indirizzo), sizeof indirizzo) == 0;
+    close(s);
+    return connesso;
+}
+
+// A printer that takes PDF and hands it on as it came: gziptoany is the service's pass-through.
+const char* const Driver = R"ppd(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "PROVA.PPD"
+*Manufacturer: "Vornel"
+*Product: "(Prova)"
+*ModelName: "Prova PDF"
+*ShortNickName: "Prova PDF"
+*NickName: "Prova PDF"
+*cupsFilter: "application/pdf 0 gziptoany"
+*OpenUI *PageSize: PickOne
+*DefaultPageSize: A4
+*PageSize A4: ""
+*CloseUI: *PageSize
+*DefaultImageableArea: A4
+*ImageableArea A4: "0 0 595 842"
+*DefaultPaperDimension: A4
+*PaperDimension A4: "595 842"
+)ppd";
+
+}  // namespace
+
+bool ServerCups::avvia() {
+    if (!cartella.isValid()) {
+        motivo = QStringLiteral("no temporary folder: ") + cartella.errorString();
+        return false;
+    }
+    const QString programma = eseguibile(QStringLiteral("cupsd"));
+    if (programma.isEmpty()) {
+        motivo = QStringLiteral("cupsd is not installed (scripts/setup.sh installs it)");
+        return false;
+    }
+    const QString presa = cartella.filePath(QStringLiteral("cups.sock"));
+    const QByteArray presaLocale = QFile::encodeName(presa);
+    if (std::size_t(presaLocale.size()) >= sizeof(sockaddr_un{}.sun_path)) {
+        motivo = QStringLiteral("the socket's path is too long for a local socket: ") + presa;
+        return false;
+    }
+    const QString c = cartella.path();
+    for (const char* sotto : {"spool", "cache", "state"}) QDir(c).mkpath(QString::fromLatin1(sotto));
+    // Whoever reaches the socket may do anything: the tests change the queue without a password.
+    const bool scritti =
+        scriviTesto(cartella.filePath(QStringLiteral("cupsd.conf")),
+                    QStringLiteral("Listen %1\nBrowsing No\nWebInterface No\nLogLevel warn\n"
+                                   "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n")
+                        .arg(presa)) &&
+        scriviTesto(cartella.filePath(QStringLiteral("cups-files.conf")),
+                    QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/spool\n"
+                                   "CacheDir %1/cache\nStateDir %1/state\nErrorLog %1/error_log\n"
+                                   "AccessLog %1/access_log\nPageLog %1/page_log\nFileDevice Yes\n")
+                        .arg(c)) &&
+        scriviTesto(cartella.filePath(QStringLiteral("prova.ppd")), QString::fromLatin1(Driver));
+    if (!scritti) {
+        motivo = QStringLiteral("cannot write the service's files in ") + c;
+        return false;
+    }
+
+    cupsd.setProgram(programma);
+    cupsd.setArguments({QStringLiteral("-f"), QStringLiteral("-c"),
+                        cartella.filePath(QStringLiteral("cupsd.conf")), QStringLiteral("-s"),
+                        cartella.filePath(QStringLiteral("cups-files.conf"))});
+    cupsd.setProcessChannelMode(QProcess::MergedChannels);
+    cupsd.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    cupsd.start();
+    if (!cupsd.waitForStarted()) {
+        motivo = QStringLiteral("cupsd did not start: ") + cupsd.errorString();
+        return false;
+    }
+    bool pronto = false;
+    for (int atteso = 0; atteso < AttesaMassimaMs && cupsd.state() == QProcess::Running && !pronto;
+         atteso += PassoMs) {
+        pronto = inAscolto(presaLocale);
+        if (!pronto) cupsd.waitForFinished(PassoMs);  // a pause that ends early if cupsd gives up
+    }
+    if (!pronto) {
+        QFile registro(cartella.filePath(QStringLiteral("error_log")));
+        const QByteArray scritto = registro.open(QIODevice::ReadOnly) ? registro.readAll() : QByteArray();
+        motivo = QStringLiteral("cupsd is not listening on %1: %2 %3")
+                     .arg(presa, QString::fromLocal8Bit(cupsd.readAll()), QString::fromLocal8Bit(scritto));
+        return false;
+    }
+
+    if (qEnvironmentVariableIsSet("CUPS_SERVER")) serverPrima = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", presaLocale);
+    cupsSetServer(presaLocale.constData());  // libcups keeps the server it read first
+    impostato = true;
+    return esegui(QStringLiteral("lpadmin"),
+                  {QStringLiteral("-p"), Coda, QStringLiteral("-E"), QStringLiteral("-v"),
+                   QStringLiteral("file://") + uscita(), QStringLiteral("-P"),
+                   cartella.filePath(QStringLiteral("prova.ppd"))}) &&
+           esegui(QStringLiteral("lpadmin"), {QStringLiteral("-d"), Coda});
+}
+
+ServerCups::~ServerCups() {
+    if (impostato) {
+        if (serverPrima) qputenv("CUPS_SERVER", *serverPrima);
+        else qunsetenv("CUPS_SERVER");
+        cupsSetServer(nullptr);  // read again from the environment
+    }
+    if (cupsd.state() != QProcess::NotRunning) {
+        cupsd.terminate();
+        if (!cupsd.waitForFinished(AttesaMassimaMs)) {
+            cupsd.kill();
+            cupsd.waitForFinished(AttesaMassimaMs);
+        }
+    }
+}
+
+bool ServerCups::esegui(const QString& programma, const QStringList& argomenti) {
+    const QString percorso = eseguibile(programma);
+    if (percorso.isEmpty()) {
+        motivo = programma + QStringLiteral(" is not installed (scripts/setup.sh installs it)");
+        return false;
+    }
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(percorso, argomenti);
+    if (!p.waitForFinished(AttesaMassimaMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        motivo = QStringLiteral("%1 %2 failed: %3 %4")
+                     .arg(programma, argomenti.join(QLatin1Char(' ')), p.errorString(),
+                          QString::fromLocal8Bit(p.readAll()));
+        if (p.state() != QProcess::NotRunning) {
+            p.kill();
+            p.waitForFinished();
+        }
+        return false;
+    }
+    return true;
+}
+
+bool ServerCups::suCoda(const QStringList& comando) {
+    return !comando.isEmpty() && esegui(comando.first(), comando.mid(1) << Coda);
+}
+
+QStringList ServerCups::lavori() const {
+    cups_job_t* elenco = nullptr;
+    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &elenco, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    QList<std::pair<int, QString>> trovati;
+    for (int i = 0; i < n; ++i) trovati.append({elenco[i].id, QString::fromUtf8(elenco[i].title)});
+    cupsFreeJobs(n, elenco);
+    std::sort(trovati.begin(), trovati.end());
+    QStringList titoli;
+    for (const auto& [id, titolo] : trovati) titoli << titolo;
+    return titoli;
+}
+
+bool ServerCups::attendiStampa() {
+    for (int atteso = 0; atteso < AttesaMassimaMs; atteso += PassoMs) {
+        cups_job_t* elenco = nullptr;
+        const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &elenco, nullptr, 0, CUPS_WHICHJOBS_ALL);
+        bool finiti = n >= 0, stampati = true;
+        for (int i = 0; i < n; ++i) {
+            finiti = finiti && elenco[i].state >= IPP_JSTATE_CANCELED;
+            stampati = stampati && elenco[i].state == IPP_JSTATE_COMPLETED;
+        }
+        cupsFreeJobs(n, elenco);
+        if (finiti) return stampati;
+        QTest::qWait(PassoMs);
+    }
+    return false;
+}
+
+}  // namespace vornel
