@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -152,6 +153,9 @@ bool QtPlatform::print(const QImage& image, const QString& title) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf.fileName());
     printer.setDocName(title);
+    // The page of the default printer's paper, so the service need not fit it to another.
+    if (const QPrinterInfo info = QPrinterInfo::defaultPrinter(); !info.isNull())
+        printer.setPageSize(info.defaultPageSize());
     return printOn(printer, image) && stampaPdf(pdf.fileName(), title);
 }
 

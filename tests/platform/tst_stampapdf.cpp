@@ -82,13 +82,13 @@ void confrontaPagina(const QString& pdf, const QPrinter& stampante, const QImage
         }
 }
 
-// The document name a PDF file carries, as pdfinfo reads it.
-QString titoloPdf(const QString& pdf) {
+// One entry of what pdfinfo reads in a PDF file: "Title", "Page size"...
+QString infoPdf(const QString& pdf, const QByteArray& voce) {
     QProcess pdfinfo;
     pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
     if (!pdfinfo.waitForFinished(-1) || pdfinfo.exitCode() != 0) return {};
     for (const QByteArray& riga : pdfinfo.readAllStandardOutput().split('\n'))
-        if (riga.startsWith("Title:")) return QString::fromUtf8(riga.mid(6).trimmed());
+        if (riga.startsWith(voce + ':')) return QString::fromUtf8(riga.mid(voce.size() + 1).trimmed());
     return {};
 }
 
@@ -114,7 +114,7 @@ private slots:
     }
 
     // The whole print path on a print service of the test's own: one job with its title, printed
-    // as a PDF of the same name that shows the sheet.
+    // as a PDF of the same name on the printer's paper that shows the sheet.
     void stampaSulServizio() {
         ServerCups server;
         QVERIFY2(server.avvia(), qPrintable(server.errore()));
@@ -123,9 +123,12 @@ private slots:
         QVERIFY(QtPlatform().print(immagine, titolo));
         QCOMPARE(server.lavori(), QStringList{titolo});
         QVERIFY(server.attendiStampa());
-        QCOMPARE(titoloPdf(server.uscita()), titolo);
+        QCOMPARE(infoPdf(server.uscita(), "Title"), titolo);
+        QVERIFY2(infoPdf(server.uscita(), "Page size").startsWith(QStringLiteral("612 x 792 pts")),
+                 qPrintable(infoPdf(server.uscita(), "Page size")));
         QPrinter pagina(QPrinter::HighResolution);  // laid out as the print path lays out its PDF
         pagina.setOutputFormat(QPrinter::PdfFormat);
+        pagina.setPageSize(QPageSize(QPageSize::Letter));
         confrontaPagina(server.uscita(), pagina, immagine);
     }
 };

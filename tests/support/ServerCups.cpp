@@ -48,7 +48,8 @@ bool inAscolto(const QByteArray& percorso) {
     return connesso;
 }
 
-// A printer that takes PDF and hands it on as it came: gziptoany is the service's pass-through.
+// A printer that takes PDF and hands it on as it came (gziptoany is the service's pass-through),
+// on Letter paper unless told otherwise: not the PDF page Qt makes by default.
 const char* const Driver = R"ppd(*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
 *FileVersion: "1.0"
@@ -62,13 +63,16 @@ const char* const Driver = R"ppd(*PPD-Adobe: "4.3"
 *NickName: "Prova PDF"
 *cupsFilter: "application/pdf 0 gziptoany"
 *OpenUI *PageSize: PickOne
-*DefaultPageSize: A4
+*DefaultPageSize: Letter
 *PageSize A4: ""
+*PageSize Letter: ""
 *CloseUI: *PageSize
-*DefaultImageableArea: A4
+*DefaultImageableArea: Letter
 *ImageableArea A4: "0 0 595 842"
-*DefaultPaperDimension: A4
+*ImageableArea Letter: "0 0 612 792"
+*DefaultPaperDimension: Letter
 *PaperDimension A4: "595 842"
+*PaperDimension Letter: "612 792"
 )ppd";
 
 }  // namespace

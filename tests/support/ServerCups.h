@@ -10,8 +10,8 @@
 namespace vornel {
 
 // A print service of the test's own: cupsd run from a temporary folder, listening only on a
-// socket in it, with one queue, the default destination, that writes each job it prints
-// unchanged into a file. While it runs, this process and the programs it starts print through
+// socket in it, with one queue, the default destination on Letter paper, that writes each job
+// it prints unchanged into a file. While it runs, this process and the programs it starts print through
 // it (CUPS_SERVER); the service named before is back when it goes. cupsd ends with it, or with
 // the test process if that dies first.
 class ServerCups {
