@@ -23,9 +23,9 @@ namespace {
 
 // DOSBox runs its -c commands as lines of a batch file: a line break or another control
 // character would start a command of its own, and a quote or a redirection would change this one.
-bool lecitoPerDos(const QString& testo, const QString& vietati) {
+bool lecitoPerDos(const QString& testo) {
     for (QChar c : testo)
-        if (c.unicode() < 0x20 || vietati.contains(c)) return false;
+        if (c.unicode() < 0x20 || QStringView(u"\"<>|").contains(c)) return false;
     return true;
 }
 
@@ -48,15 +48,13 @@ std::optional<Avvio> avvioDosbox(const QString& dosbox, const QString& programma
     QStringList comando{QString(relativo).replace(QLatin1Char('/'), QLatin1Char('\\'))};
     for (const QString& a : argomenti) comando << argomentoDos(a);
     const QString testo = comando.join(QLatin1Char(' '));
-    if (!lecitoPerDos(base, QStringLiteral("\"")) || !lecitoPerDos(testo, QStringLiteral("\"<>|")) ||
-        testo.size() - comando.first().size() > CodaDosMassima)
+    if (!lecitoPerDos(testo) || testo.size() - comando.first().size() > CodaDosMassima)
         return std::nullopt;
     // -noautoexec: the user's own DOSBox settings may mount a drive C of their own.
     return Avvio{dosbox,
                  {QStringLiteral("-noconsole"), QStringLiteral("-noautoexec"), QStringLiteral("-c"),
-                  QStringLiteral("mount c \"%1\"").arg(senzaEspansioni(base)), QStringLiteral("-c"),
-                  QStringLiteral("c:"), QStringLiteral("-c"), senzaEspansioni(testo), QStringLiteral("-c"),
-                  QStringLiteral("exit")}};
+                  QStringLiteral("mount c ."), QStringLiteral("-c"), QStringLiteral("c:"), QStringLiteral("-c"),
+                  senzaEspansioni(testo), QStringLiteral("-c"), QStringLiteral("exit")}};
 }
 
 }  // namespace vornel

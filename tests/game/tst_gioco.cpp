@@ -283,10 +283,19 @@ private slots:
         QVERIFY(g.b.piattaforma.messages.isEmpty());
     }
 
-    // F5 on a DOS game in a folder with a blank: DOSBox runs it with the command tail.
+    // F5 on a DOS game in a folder with a blank, also a long one: DOSBox runs it with the command tail.
+    void giocoDosInDosbox_data() {
+        QTest::addColumn<QString>("cartella");
+        QTest::newRow("cartella con uno spazio") << QStringLiteral("super plex/");
+        QTest::newRow("cartella lunga") << cartellaLunga();
+    }
     void giocoDosInDosbox() {
+        QFETCH(QString, cartella);
         QVERIFY2(dosboxInstallato(), "dosbox is not installed: run scripts/setup.sh");
-        Gioco g({});
+        Gioco::Opzioni o;
+        o.cartella = cartella;
+        o.nomeFile = cartella + QStringLiteral("LEVELS.D07");
+        Gioco g(o);
         QVERIFY(g.f);
         g.giocoDos();
         g.gioca();
@@ -402,9 +411,14 @@ private slots:
     }
 
     // Ctrl+D through the real window: a real native game and a real DOS game in DOSBox play a
-    // demo of a subfolder.
+    // demo of a subfolder, also in a long game folder.
+    void demoVero_data() { giocoDosInDosbox_data(); }
     void demoVero() {
-        Gioco g({});
+        QFETCH(QString, cartella);
+        Gioco::Opzioni o;
+        o.cartella = cartella;
+        o.nomeFile = cartella + QStringLiteral("LEVELS.D07");
+        Gioco g(o);
         QVERIFY(g.f);
         const QString demo = g.scriviDemo(QStringLiteral("DEMOS/X.SP"));
         g.giocoNativo();

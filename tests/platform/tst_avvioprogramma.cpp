@@ -62,45 +62,49 @@ private slots:
         QTest::addColumn<QString>("programma");
         QTest::addColumn<QStringList>("argomenti");
         QTest::addColumn<QString>("cartella");
-        QTest::addColumn<QStringList>("attesi");  // empty: refused
-        const QString gioco = QStringLiteral("/giochi/super plex/");
-        QTest::newRow("livello") << gioco + "SPFIX63.EXE" << QStringList{"/5", "#", "D", "*3", "!07"} << gioco
-                                 << QStringList{"-noconsole", "-noautoexec", "-c", "mount c \"/giochi/super plex\"", "-c", "c:", "-c",
-                                                "SPFIX63.EXE /5 # D *3 !07", "-c", "exit"};
-        QTest::newRow("demo in una sottocartella")
-            << gioco + "SPFIX63.EXE" << QStringList{":DEMOS/X.SP", "@", "&2"} << gioco
-            << QStringList{"-noconsole", "-noautoexec", "-c", "mount c \"/giochi/super plex\"", "-c", "c:", "-c",
-                           "SPFIX63.EXE :DEMOS\\X.SP @ &2", "-c", "exit"};
-        QTest::newRow("gioco senza argomenti") << "/g/SUPAPLEX.EXE" << QStringList{} << "/g/"
-                                               << QStringList{"-noconsole", "-noautoexec", "-c", "mount c \"/g\"", "-c", "c:",
-                                                              "-c", "SUPAPLEX.EXE", "-c", "exit"};
-        QTest::newRow("programma fuori dalla cartella") << "/altrove/SUPA.EXE" << QStringList{} << "/g/" << QStringList{};
-        QTest::newRow("redirezione nel comando") << "/g/SUPA.EXE" << QStringList{"&5>X"} << "/g/" << QStringList{};
-        QTest::newRow("virgolette nella cartella") << "/g\"h/SUPA.EXE" << QStringList{} << "/g\"h/" << QStringList{};
-        QTest::newRow("percentuali raddoppiate")
-            << "/g%PATH%/SUPA.EXE" << QStringList{":A%PATH%B.SP"} << "/g%PATH%/"
-            << QStringList{"-noconsole", "-noautoexec", "-c", "mount c \"/g%%PATH%%\"", "-c", "c:", "-c",
-                           "SUPA.EXE :A%%PATH%%B.SP", "-c", "exit"};
+        QTest::addColumn<QString>("comando");  // null: refused
+        const QString gioco = QStringLiteral("/giochi/super plex/"), exe = gioco + QStringLiteral("SPFIX63.EXE");
+        const QString rifiutato;
+        QTest::newRow("livello") << exe << QStringList{"/5", "#", "D", "*3", "!07"} << gioco
+                                 << "SPFIX63.EXE /5 # D *3 !07";
+        QTest::newRow("demo in una sottocartella") << exe << QStringList{":DEMOS/X.SP", "@", "&2"} << gioco
+                                                   << "SPFIX63.EXE :DEMOS\\X.SP @ &2";
+        QTest::newRow("gioco senza argomenti") << "/g/SUPAPLEX.EXE" << QStringList{} << "/g/" << "SUPAPLEX.EXE";
+        QTest::newRow("programma fuori dalla cartella") << "/altrove/SUPA.EXE" << QStringList{} << "/g/" << rifiutato;
+
+        // The folder never reaches a DOSBox command, whatever it holds.
+        const QString lunga = QStringLiteral("/giochi/") + QString(150, u'a') + QStringLiteral("/super plex ") +
+                              QString(150, u'b') + QLatin1Char('/');
+        QTest::newRow("cartella lunga con uno spazio") << lunga + "SPFIX63.EXE" << QStringList{"/5"} << lunga
+                                                       << "SPFIX63.EXE /5";
+        const QList<std::pair<const char*, QString>> cartelle{{"virgolette", "/g\"h/"}, {"a capo", "/g\nh/"},
+                                                              {"percentuali", "/g%PATH%/"},
+                                                              {"lettera accentata", "/g\u00e9 h/"}};
+        for (const auto& [nome, cartella] : cartelle)
+            QTest::addRow("%s nella cartella", nome) << cartella + "SUPA.EXE" << QStringList{} << cartella
+                                                     << "SUPA.EXE";
+
+        QTest::newRow("redirezione nel comando") << "/g/SUPA.EXE" << QStringList{"&5>X"} << "/g/" << rifiutato;
+        QTest::newRow("percentuali raddoppiate") << "/g/SUPA.EXE" << QStringList{":A%PATH%B.SP"} << "/g/"
+                                                 << "SUPA.EXE :A%%PATH%%B.SP";
         QTest::newRow("a capo nel nome del demo")
-            << "/g/SUPA.EXE" << QStringList{":A\nmount d /\nrem .SP"} << "/g/" << QStringList{};
-        QTest::newRow("a capo nella cartella") << "/g\nh/SUPA.EXE" << QStringList{} << "/g\nh/" << QStringList{};
+            << "/g/SUPA.EXE" << QStringList{":A\nmount d /\nrem .SP"} << "/g/" << rifiutato;
         QTest::newRow("coda di 126 caratteri") << "/g/SUPA.EXE" << QStringList{":" + QString(124, u'X')} << "/g/"
-                                               << QStringList{"-noconsole", "-noautoexec", "-c", "mount c \"/g\"",
-                                                              "-c", "c:", "-c", "SUPA.EXE :" + QString(124, u'X'),
-                                                              "-c", "exit"};
+                                               << "SUPA.EXE :" + QString(124, u'X');
         QTest::newRow("coda troppo lunga") << "/g/SUPA.EXE" << QStringList{":" + QString(125, u'X')} << "/g/"
-                                           << QStringList{};
+                                           << rifiutato;
     }
     void argomentiDiDosbox() {
         QFETCH(QString, programma);
         QFETCH(QStringList, argomenti);
         QFETCH(QString, cartella);
-        QFETCH(QStringList, attesi);
+        QFETCH(QString, comando);
         const auto avvio = avvioDosbox(QStringLiteral("/usr/bin/dosbox"), programma, argomenti, cartella);
-        QCOMPARE(avvio.has_value(), !attesi.isEmpty());
+        QCOMPARE(avvio.has_value(), !comando.isNull());
         if (!avvio) return;
         QCOMPARE(avvio->programma, QStringLiteral("/usr/bin/dosbox"));
-        QCOMPARE(avvio->argomenti, attesi);
+        QCOMPARE(avvio->argomenti, (QStringList{"-noconsole", "-noautoexec", "-c", "mount c .", "-c", "c:", "-c",
+                                                comando, "-c", "exit"}));
     }
 
     // The platform's start on a real native program and on a real DOS program in DOSBox.
@@ -116,7 +120,13 @@ private slots:
                                   QByteArray("/5|a b;$x&*|"), 10000);
     }
 
+    void avvioInDosbox_data() {
+        QTest::addColumn<QString>("nomeCartella");
+        QTest::newRow("cartella con uno spazio") << QStringLiteral("super plex/");
+        QTest::newRow("cartella lunga") << cartellaLunga();
+    }
     void avvioInDosbox() {
+        QFETCH(QString, nomeCartella);
         QVERIFY2(dosboxInstallato(), "dosbox is not installed: run scripts/setup.sh");
         QTemporaryDir radice;
         preparaDosboxSenzaSchermo(radice.filePath(QStringLiteral("casa")));
@@ -124,15 +134,15 @@ private slots:
         QDir().mkpath(radice.filePath(QStringLiteral("casa/.dosbox")));
         scrivi(radice.filePath(QStringLiteral("casa/.dosbox/dosbox-0.74-3.conf")),
                "[autoexec]\nmount c " + radice.path().toLocal8Bit() + "\n");
-        const QString cartella = radice.filePath(QStringLiteral("super plex"));
+        const QString cartella = radice.filePath(nomeCartella);
         QVERIFY(QDir().mkpath(cartella));
-        scriviProgrammaCoda(cartella + QStringLiteral("/SPFIX63.EXE"));
+        scriviProgrammaCoda(cartella + QStringLiteral("SPFIX63.EXE"));
         QtPlatform piattaforma;
-        QVERIFY(piattaforma.startProgram(cartella + QStringLiteral("/SPFIX63.EXE"),
+        QVERIFY(piattaforma.startProgram(cartella + QStringLiteral("SPFIX63.EXE"),
                                          {QStringLiteral("/5"), QStringLiteral("#"), QStringLiteral("D"),
                                           QStringLiteral("*3"), QStringLiteral("!07")},
-                                         cartella + QLatin1Char('/')));
-        QTRY_COMPARE_WITH_TIMEOUT(leggi(cartella + QStringLiteral("/CODA.TXT")), QByteArray(" /5 # D *3 !07"), 30000);
+                                         cartella));
+        QTRY_COMPARE_WITH_TIMEOUT(leggi(cartella + QStringLiteral("CODA.TXT")), QByteArray(" /5 # D *3 !07"), 30000);
     }
 
     void avvioImpossibile() {
