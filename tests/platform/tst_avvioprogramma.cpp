@@ -70,6 +70,8 @@ private slots:
         QTest::newRow("demo in una sottocartella") << exe << QStringList{":DEMOS/X.SP", "@", "&2"} << gioco
                                                    << "SPFIX63.EXE :DEMOS\\X.SP @ &2";
         QTest::newRow("gioco senza argomenti") << "/g/SUPAPLEX.EXE" << QStringList{} << "/g/" << "SUPAPLEX.EXE";
+        QTest::newRow("gioco in una sottocartella") << "/g/BIN/SUPAPLEX.EXE" << QStringList{} << "/g/"
+                                                    << "BIN\\SUPAPLEX.EXE";
         QTest::newRow("programma fuori dalla cartella") << "/altrove/SUPA.EXE" << QStringList{} << "/g/" << rifiutato;
 
         // The folder never reaches a DOSBox command, whatever it holds.
@@ -84,15 +86,40 @@ private slots:
             QTest::addRow("%s nella cartella", nome) << cartella + "SUPA.EXE" << QStringList{} << cartella
                                                      << "SUPA.EXE";
 
-        QTest::newRow("redirezione nel comando") << "/g/SUPA.EXE" << QStringList{"&5>X"} << "/g/" << rifiutato;
-        QTest::newRow("percentuali raddoppiate") << "/g/SUPA.EXE" << QStringList{":A%PATH%B.SP"} << "/g/"
-                                                 << "SUPA.EXE :A%%PATH%%B.SP";
+        // What DOS cannot open.
+        for (const char* nome : {"SPFIX63-PATCHED.EXE", "SUPA PLEX.EXE", "SPFIX63.EXEC", "S.P.EXE", ".EXE",
+                                 "SUPA\u00e9.EXE", "LUNGONOME/SUPA.EXE", "B*N/SUPA.EXE", "B+N/SUPA.EXE"})
+            QTest::addRow("programma %s", nome) << "/g/" + QString::fromUtf8(nome) << QStringList{} << "/g/"
+                                                << rifiutato;
+        for (const char* nome : {"DEMOSLONGNAME/X.SP", "my demo.sp", "\u00e9.SP", "X.SPFX", "A.B.SP", "X.", "",
+                                 "DEMOS//X.SP", "../X.SP", "A\\B.SP", "A[1].SP", "A,B.SP", "A=B.SP", "A;B.SP"})
+            QTest::addRow("demo %s", nome) << exe << QStringList{":" + QString::fromUtf8(nome)} << gioco << rifiutato;
+        QTest::newRow("nomi DOS al limite, ogni carattere ammesso")
+            << "/g/abcdefgh/Gioco.Exe" << QStringList{":!#$%&'()/-@^_`{}~.z09", ":DEMO"} << "/g/"
+            << "abcdefgh\\Gioco.Exe :!#$%%&'()\\-@^_`{}~.z09 :DEMO";
+
+        // What the DOS shell would take as a command of its own, quoting or redirection.
+        for (const char* testo : {"\"", "<", ">", "|", "\n", "\r", "\t", "\x7f", "\u0085", "\u009f", "\u2028",
+                                  "\u2029"})
+            QTest::addRow("carattere U+%04X", QString::fromUtf8(testo)[0].unicode())
+                << exe << QStringList{"&2" + QString::fromUtf8(testo) + "X"} << gioco << rifiutato;
         QTest::newRow("a capo nel nome del demo")
             << "/g/SUPA.EXE" << QStringList{":A\nmount d /\nrem .SP"} << "/g/" << rifiutato;
-        QTest::newRow("coda di 126 caratteri") << "/g/SUPA.EXE" << QStringList{":" + QString(124, u'X')} << "/g/"
-                                               << "SUPA.EXE :" + QString(124, u'X');
-        QTest::newRow("coda troppo lunga") << "/g/SUPA.EXE" << QStringList{":" + QString(125, u'X')} << "/g/"
-                                           << rifiutato;
+        QTest::newRow("percentuali raddoppiate") << "/g/SUPA.EXE" << QStringList{":A%PATH%B.SP", "&%1"} << "/g/"
+                                                 << "SUPA.EXE :A%%PATH%%B.SP &%%1";
+
+        // The tail in bytes, as DOSBox receives it: with its leading blank, before "%" is doubled.
+        QTest::newRow("coda di 126 byte") << "/g/SUPA.EXE" << QStringList{"&" + QString(124, u'X')} << "/g/"
+                                          << "SUPA.EXE &" + QString(124, u'X');
+        QTest::newRow("coda di 127 byte") << "/g/SUPA.EXE" << QStringList{"&" + QString(125, u'X')} << "/g/"
+                                          << rifiutato;
+        QTest::newRow("coda di 126 byte in UTF-8") << "/g/SUPA.EXE" << QStringList{"&" + QString(62, u'\u00e9')}
+                                                   << "/g/" << "SUPA.EXE &" + QString(62, u'\u00e9');
+        QTest::newRow("coda di 65 caratteri e 127 byte")
+            << "/g/SUPA.EXE" << QStringList{"&" + QString(62, u'\u00e9') + "X"} << "/g/" << rifiutato;
+        QTest::newRow("coda di 126 byte con percentuali")
+            << "/g/SUPA.EXE" << QStringList{":DEMO.SP", "&" + QString(115, u'%')} << "/g/"
+            << "SUPA.EXE :DEMO.SP &" + QString(230, u'%');
     }
     void argomentiDiDosbox() {
         QFETCH(QString, programma);
@@ -107,17 +134,19 @@ private slots:
                                                 comando, "-c", "exit"}));
     }
 
-    // The platform's start on a real native program and on a real DOS program in DOSBox.
+    // The platform's start on a real native program, whose names DOS could not open, and on a
+    // real DOS program in DOSBox.
     void avvioNativo() {
         QTemporaryDir cartella;
-        const QString gioco = cartella.filePath(QStringLiteral("SPFIX63.EXE"));
+        const QString gioco = cartella.filePath(QStringLiteral("SUPA PLEX-PATCHED.EXE"));
         scriviGiocoNativo(gioco);
         QtPlatform piattaforma;
-        QVERIFY(piattaforma.startProgram(gioco, {QStringLiteral("/5"), QStringLiteral("a b;$x&*")}, cartella.path()));
+        QVERIFY(piattaforma.startProgram(
+            gioco, {QStringLiteral("/5"), QStringLiteral("a b;$x&*"), QStringLiteral(":my demo.sp")}, cartella.path()));
         QTRY_COMPARE_WITH_TIMEOUT(leggi(cartella.filePath(QStringLiteral("cartella.txt"))).trimmed(),
                                   QDir(cartella.path()).canonicalPath().toLocal8Bit(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(leggi(cartella.filePath(QStringLiteral("argomenti.txt"))),
-                                  QByteArray("/5|a b;$x&*|"), 10000);
+                                  QByteArray("/5|a b;$x&*|:my demo.sp|"), 10000);
     }
 
     void avvioInDosbox_data() {
@@ -153,6 +182,9 @@ private slots:
         const QString testo = cartella.filePath(QStringLiteral("gioco"));
         scrivi(testo, "niente");
         QVERIFY(!piattaforma.startProgram(testo, {}, cartella.path()));
+        const QString dos = cartella.filePath(QStringLiteral("SUPA PLEX.EXE"));  // a name DOS cannot open
+        scriviProgrammaCoda(dos);
+        QVERIFY(!piattaforma.startProgram(dos, {}, cartella.path()));
     }
 };
 
