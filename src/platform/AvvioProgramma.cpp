@@ -1,8 +1,12 @@
 #include "platform/AvvioProgramma.h"
 
+#include "app/CaratteriControllo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace vornel {
 
@@ -23,10 +27,30 @@ namespace {
 
 // DOSBox runs its -c commands as lines of a batch file: a line break or another control
 // character would start a command of its own, and a quote or a redirection would change this one.
-bool lecitoPerDos(const QString& testo, const QString& vietati) {
+bool lecitoPerDos(const QString& testo) {
     for (QChar c : testo)
-        if (c.unicode() < 0x20 || vietati.contains(c)) return false;
+        if (carattereDiControllo(c.unicode()) || QStringView(u"\"<>|").contains(c)) return false;
     return true;
+}
+
+// 1 to 8 characters, optionally "." and 1 to 3 more, of those DOS allows in file names. Letters
+// of either case: DOS upper-cases them, and DOSBox finds the host file in any case.
+bool nomeDos(QStringView nome) {
+    const auto lecito = [](QChar c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') ||
+               QStringView(u"!#$%&'()-@^_`{}~").contains(c);
+    };
+    const qsizetype punto = nome.indexOf(u'.');
+    const QStringView base = punto < 0 ? nome : nome.first(punto);
+    const QStringView estensione = punto < 0 ? QStringView() : nome.sliced(punto + 1);
+    return !base.isEmpty() && base.size() <= 8 && (punto < 0 || !estensione.isEmpty()) && estensione.size() <= 3 &&
+           std::all_of(base.begin(), base.end(), lecito) && std::all_of(estensione.begin(), estensione.end(), lecito);
+}
+
+// Every part a DOS name: a path that leaves the folder has a ".." part.
+bool percorsoDos(const QString& percorso) {
+    const QStringList parti = percorso.split(QLatin1Char('/'));
+    return std::all_of(parti.begin(), parti.end(), [](const QString& p) { return nomeDos(p); });
 }
 
 // A batch line expands %...%: a "%" of the text is written twice.
@@ -42,21 +66,21 @@ QString argomentoDos(QString argomento) {
 
 std::optional<Avvio> avvioDosbox(const QString& dosbox, const QString& programma,
                                  const QStringList& argomenti, const QString& cartella) {
-    const QString base = QDir::cleanPath(QFileInfo(cartella).absoluteFilePath());
-    const QString relativo = QDir(base).relativeFilePath(QFileInfo(programma).absoluteFilePath());
-    if (relativo.startsWith(QStringLiteral("..")) || QFileInfo(relativo).isAbsolute()) return std::nullopt;
-    QStringList comando{QString(relativo).replace(QLatin1Char('/'), QLatin1Char('\\'))};
-    for (const QString& a : argomenti) comando << argomentoDos(a);
-    const QString testo = comando.join(QLatin1Char(' '));
-    if (!lecitoPerDos(base, QStringLiteral("\"")) || !lecitoPerDos(testo, QStringLiteral("\"<>|")) ||
-        testo.size() - comando.first().size() > CodaDosMassima)
-        return std::nullopt;
+    const QString relativo =
+        QDir(QFileInfo(cartella).absoluteFilePath()).relativeFilePath(QFileInfo(programma).absoluteFilePath());
+    if (!percorsoDos(relativo)) return std::nullopt;
+    QString coda;
+    for (const QString& a : argomenti) {
+        if (a.startsWith(u':') && !percorsoDos(a.mid(1))) return std::nullopt;
+        coda += u' ' + argomentoDos(a);
+    }
+    if (!lecitoPerDos(coda) || coda.toLocal8Bit().size() > CodaDosMassima) return std::nullopt;
+    const QString comando = QString(relativo).replace(QLatin1Char('/'), QLatin1Char('\\')) + coda;
     // -noautoexec: the user's own DOSBox settings may mount a drive C of their own.
     return Avvio{dosbox,
                  {QStringLiteral("-noconsole"), QStringLiteral("-noautoexec"), QStringLiteral("-c"),
-                  QStringLiteral("mount c \"%1\"").arg(senzaEspansioni(base)), QStringLiteral("-c"),
-                  QStringLiteral("c:"), QStringLiteral("-c"), senzaEspansioni(testo), QStringLiteral("-c"),
-                  QStringLiteral("exit")}};
+                  QStringLiteral("mount c ."), QStringLiteral("-c"), QStringLiteral("c:"), QStringLiteral("-c"),
+                  senzaEspansioni(comando), QStringLiteral("-c"), QStringLiteral("exit")}};
 }
 
 }  // namespace vornel

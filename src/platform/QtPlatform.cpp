@@ -133,7 +133,7 @@ bool QtPlatform::startProgram(const QString& program, const QStringList& argumen
         QProcess processo;  // DOSBox's own messages do not belong on the editor's terminal
         processo.setProgram(avvio->programma);
         processo.setArguments(avvio->argomenti);
-        processo.setWorkingDirectory(folder);
+        processo.setWorkingDirectory(folder);  // the folder DOSBox mounts
         processo.setStandardOutputFile(QProcess::nullDevice());
         processo.setStandardErrorFile(QProcess::nullDevice());
         return processo.startDetached();

@@ -37,6 +37,7 @@ struct Gioco {
     struct Opzioni {
         QString nomeFile = QStringLiteral("super plex/LEVELS.D07");  // relative to the program folder
         QString cartella = QStringLiteral("super plex/");             // the game's, likewise
+        QString eseguibile = QStringLiteral("SPFIX63.EXE");           // in the game's folder
         bool spfix = true;
         bool salvaPrima = false;
         bool vuoto = false;    // level 5 is the blank level
@@ -46,7 +47,7 @@ struct Gioco {
     explicit Gioco(const Opzioni& o) {
         cartellaGioco = b.percorso(o.cartella);
         QDir().mkpath(cartellaGioco);
-        gioco = cartellaGioco + QStringLiteral("SPFIX63.EXE");
+        gioco = cartellaGioco + o.eseguibile;
         auto livelli = Banco::livelliDiProva();
         if (o.vuoto) livelli[4] = LivelloVuoto();
         if (!o.murphy) livelli[4].scriviCella(indiceCella(5, 1), 0);
@@ -283,16 +284,55 @@ private slots:
         QVERIFY(g.b.piattaforma.messages.isEmpty());
     }
 
-    // F5 on a DOS game in a folder with a blank: DOSBox runs it with the command tail.
+    // F5 on a DOS game in a folder with a blank, also a long one: DOSBox runs it with the command tail.
+    void giocoDosInDosbox_data() {
+        QTest::addColumn<QString>("cartella");
+        QTest::newRow("cartella con uno spazio") << QStringLiteral("super plex/");
+        QTest::newRow("cartella lunga") << cartellaLunga();
+    }
     void giocoDosInDosbox() {
+        QFETCH(QString, cartella);
         QVERIFY2(dosboxInstallato(), "dosbox is not installed: run scripts/setup.sh");
-        Gioco g({});
+        Gioco::Opzioni o;
+        o.cartella = cartella;
+        o.nomeFile = cartella + QStringLiteral("LEVELS.D07");
+        Gioco g(o);
         QVERIFY(g.f);
         g.giocoDos();
         g.gioca();
         QTRY_COMPARE_WITH_TIMEOUT(leggi(g.cartellaGioco + QStringLiteral("CODA.TXT")), QByteArray(" /5 # D *3 !07"),
                                   30000);
         QVERIFY(g.b.piattaforma.messages.isEmpty());
+    }
+
+    // Names that DOS cannot open: the DOS game is not started, and the command says so.
+    void nomiCheDosNonApre_data() {
+        QTest::addColumn<QString>("eseguibile");
+        QTest::addColumn<QString>("demo");  // in the game folder; empty: F5
+        QTest::newRow("gioco dal nome lungo") << "SPFIX63-PATCHED.EXE" << "";
+        QTest::newRow("gioco con uno spazio") << "SUPA PLEX.EXE" << "";
+        QTest::newRow("demo in una cartella dal nome lungo") << "SPFIX63.EXE" << "DEMOSLONGNAME/X.SP";
+        QTest::newRow("demo con uno spazio") << "SPFIX63.EXE" << "my demo.sp";
+        QTest::newRow("demo con una lettera accentata") << "SPFIX63.EXE" << "\u00e9.SP";
+    }
+    void nomiCheDosNonApre() {
+        QFETCH(QString, eseguibile);
+        QFETCH(QString, demo);
+        QVERIFY2(dosboxInstallato(), "dosbox is not installed: run scripts/setup.sh");
+        Gioco::Opzioni o;
+        o.eseguibile = eseguibile;
+        Gioco g(o);
+        QVERIFY(g.f);
+        g.giocoDos();
+        g.b.piattaforma.answer(A::Ok);
+        if (demo.isEmpty()) {
+            g.gioca();
+        } else {
+            g.b.piattaforma.chooseFile(g.scriviDemo(demo));
+            g.demo();
+        }
+        QCOMPARE(g.b.piattaforma.texts(), QStringList{NonTrovato});
+        QCOMPARE(g.b.piattaforma.starts.size(), 1);
     }
 
     // The demo command's steps: each failure with its message, nothing started.
@@ -402,9 +442,14 @@ private slots:
     }
 
     // Ctrl+D through the real window: a real native game and a real DOS game in DOSBox play a
-    // demo of a subfolder.
+    // demo of a subfolder, also in a long game folder.
+    void demoVero_data() { giocoDosInDosbox_data(); }
     void demoVero() {
-        Gioco g({});
+        QFETCH(QString, cartella);
+        Gioco::Opzioni o;
+        o.cartella = cartella;
+        o.nomeFile = cartella + QStringLiteral("LEVELS.D07");
+        Gioco g(o);
         QVERIFY(g.f);
         const QString demo = g.scriviDemo(QStringLiteral("DEMOS/X.SP"));
         g.giocoNativo();

@@ -62,61 +62,100 @@ private slots:
         QTest::addColumn<QString>("programma");
         QTest::addColumn<QStringList>("argomenti");
         QTest::addColumn<QString>("cartella");
-        QTest::addColumn<QStringList>("attesi");  // empty: refused
-        const QString gioco = QStringLiteral("/giochi/super plex/");
-        QTest::newRow("livello") << gioco + "SPFIX63.EXE" << QStringList{"/5", "#", "D", "*3", "!07"} << gioco
-                                 << QStringList{"-noconsole", "-noautoexec", "-c", "mount c \"/giochi/super plex\"", "-c", "c:", "-c",
-                                                "SPFIX63.EXE /5 # D *3 !07", "-c", "exit"};
-        QTest::newRow("demo in una sottocartella")
-            << gioco + "SPFIX63.EXE" << QStringList{":DEMOS/X.SP", "@", "&2"} << gioco
-            << QStringList{"-noconsole", "-noautoexec", "-c", "mount c \"/giochi/super plex\"", "-c", "c:", "-c",
-                           "SPFIX63.EXE :DEMOS\\X.SP @ &2", "-c", "exit"};
-        QTest::newRow("gioco senza argomenti") << "/g/SUPAPLEX.EXE" << QStringList{} << "/g/"
-                                               << QStringList{"-noconsole", "-noautoexec", "-c", "mount c \"/g\"", "-c", "c:",
-                                                              "-c", "SUPAPLEX.EXE", "-c", "exit"};
-        QTest::newRow("programma fuori dalla cartella") << "/altrove/SUPA.EXE" << QStringList{} << "/g/" << QStringList{};
-        QTest::newRow("redirezione nel comando") << "/g/SUPA.EXE" << QStringList{"&5>X"} << "/g/" << QStringList{};
-        QTest::newRow("virgolette nella cartella") << "/g\"h/SUPA.EXE" << QStringList{} << "/g\"h/" << QStringList{};
-        QTest::newRow("percentuali raddoppiate")
-            << "/g%PATH%/SUPA.EXE" << QStringList{":A%PATH%B.SP"} << "/g%PATH%/"
-            << QStringList{"-noconsole", "-noautoexec", "-c", "mount c \"/g%%PATH%%\"", "-c", "c:", "-c",
-                           "SUPA.EXE :A%%PATH%%B.SP", "-c", "exit"};
+        QTest::addColumn<QString>("comando");  // null: refused
+        const QString gioco = QStringLiteral("/giochi/super plex/"), exe = gioco + QStringLiteral("SPFIX63.EXE");
+        const QString rifiutato;
+        QTest::newRow("livello") << exe << QStringList{"/5", "#", "D", "*3", "!07"} << gioco
+                                 << "SPFIX63.EXE /5 # D *3 !07";
+        QTest::newRow("demo in una sottocartella") << exe << QStringList{":DEMOS/X.SP", "@", "&2"} << gioco
+                                                   << "SPFIX63.EXE :DEMOS\\X.SP @ &2";
+        QTest::newRow("gioco senza argomenti") << "/g/SUPAPLEX.EXE" << QStringList{} << "/g/" << "SUPAPLEX.EXE";
+        QTest::newRow("gioco in una sottocartella") << "/g/BIN/SUPAPLEX.EXE" << QStringList{} << "/g/"
+                                                    << "BIN\\SUPAPLEX.EXE";
+        QTest::newRow("programma fuori dalla cartella") << "/altrove/SUPA.EXE" << QStringList{} << "/g/" << rifiutato;
+
+        // The folder never reaches a DOSBox command, whatever it holds.
+        const QString lunga = QStringLiteral("/giochi/") + QString(150, u'a') + QStringLiteral("/super plex ") +
+                              QString(150, u'b') + QLatin1Char('/');
+        QTest::newRow("cartella lunga con uno spazio") << lunga + "SPFIX63.EXE" << QStringList{"/5"} << lunga
+                                                       << "SPFIX63.EXE /5";
+        const QList<std::pair<const char*, QString>> cartelle{{"virgolette", "/g\"h/"}, {"a capo", "/g\nh/"},
+                                                              {"percentuali", "/g%PATH%/"},
+                                                              {"lettera accentata", "/g\u00e9 h/"}};
+        for (const auto& [nome, cartella] : cartelle)
+            QTest::addRow("%s nella cartella", nome) << cartella + "SUPA.EXE" << QStringList{} << cartella
+                                                     << "SUPA.EXE";
+
+        // What DOS cannot open.
+        for (const char* nome : {"SPFIX63-PATCHED.EXE", "SUPA PLEX.EXE", "SPFIX63.EXEC", "S.P.EXE", ".EXE",
+                                 "SUPA\u00e9.EXE", "LUNGONOME/SUPA.EXE", "B*N/SUPA.EXE", "B+N/SUPA.EXE"})
+            QTest::addRow("programma %s", nome) << "/g/" + QString::fromUtf8(nome) << QStringList{} << "/g/"
+                                                << rifiutato;
+        for (const char* nome : {"DEMOSLONGNAME/X.SP", "my demo.sp", "\u00e9.SP", "X.SPFX", "A.B.SP", "X.", "",
+                                 "DEMOS//X.SP", "../X.SP", "A\\B.SP", "A[1].SP", "A,B.SP", "A=B.SP", "A;B.SP"})
+            QTest::addRow("demo %s", nome) << exe << QStringList{":" + QString::fromUtf8(nome)} << gioco << rifiutato;
+        QTest::newRow("nomi DOS al limite, ogni carattere ammesso")
+            << "/g/abcdefgh/Gioco.Exe" << QStringList{":!#$%&'()/-@^_`{}~.z09", ":DEMO"} << "/g/"
+            << "abcdefgh\\Gioco.Exe :!#$%%&'()\\-@^_`{}~.z09 :DEMO";
+
+        // What the DOS shell would take as a command of its own, quoting or redirection.
+        for (const char* testo : {"\"", "<", ">", "|", "\n", "\r", "\t", "\x7f", "\u0085", "\u009f", "\u2028",
+                                  "\u2029"})
+            QTest::addRow("carattere U+%04X", QString::fromUtf8(testo)[0].unicode())
+                << exe << QStringList{"&2" + QString::fromUtf8(testo) + "X"} << gioco << rifiutato;
         QTest::newRow("a capo nel nome del demo")
-            << "/g/SUPA.EXE" << QStringList{":A\nmount d /\nrem .SP"} << "/g/" << QStringList{};
-        QTest::newRow("a capo nella cartella") << "/g\nh/SUPA.EXE" << QStringList{} << "/g\nh/" << QStringList{};
-        QTest::newRow("coda di 126 caratteri") << "/g/SUPA.EXE" << QStringList{":" + QString(124, u'X')} << "/g/"
-                                               << QStringList{"-noconsole", "-noautoexec", "-c", "mount c \"/g\"",
-                                                              "-c", "c:", "-c", "SUPA.EXE :" + QString(124, u'X'),
-                                                              "-c", "exit"};
-        QTest::newRow("coda troppo lunga") << "/g/SUPA.EXE" << QStringList{":" + QString(125, u'X')} << "/g/"
-                                           << QStringList{};
+            << "/g/SUPA.EXE" << QStringList{":A\nmount d /\nrem .SP"} << "/g/" << rifiutato;
+        QTest::newRow("percentuali raddoppiate") << "/g/SUPA.EXE" << QStringList{":A%PATH%B.SP", "&%1"} << "/g/"
+                                                 << "SUPA.EXE :A%%PATH%%B.SP &%%1";
+
+        // The tail in bytes, as DOSBox receives it: with its leading blank, before "%" is doubled.
+        QTest::newRow("coda di 126 byte") << "/g/SUPA.EXE" << QStringList{"&" + QString(124, u'X')} << "/g/"
+                                          << "SUPA.EXE &" + QString(124, u'X');
+        QTest::newRow("coda di 127 byte") << "/g/SUPA.EXE" << QStringList{"&" + QString(125, u'X')} << "/g/"
+                                          << rifiutato;
+        QTest::newRow("coda di 126 byte in UTF-8") << "/g/SUPA.EXE" << QStringList{"&" + QString(62, u'\u00e9')}
+                                                   << "/g/" << "SUPA.EXE &" + QString(62, u'\u00e9');
+        QTest::newRow("coda di 65 caratteri e 127 byte")
+            << "/g/SUPA.EXE" << QStringList{"&" + QString(62, u'\u00e9') + "X"} << "/g/" << rifiutato;
+        QTest::newRow("coda di 126 byte con percentuali")
+            << "/g/SUPA.EXE" << QStringList{":DEMO.SP", "&" + QString(115, u'%')} << "/g/"
+            << "SUPA.EXE :DEMO.SP &" + QString(230, u'%');
     }
     void argomentiDiDosbox() {
         QFETCH(QString, programma);
         QFETCH(QStringList, argomenti);
         QFETCH(QString, cartella);
-        QFETCH(QStringList, attesi);
+        QFETCH(QString, comando);
         const auto avvio = avvioDosbox(QStringLiteral("/usr/bin/dosbox"), programma, argomenti, cartella);
-        QCOMPARE(avvio.has_value(), !attesi.isEmpty());
+        QCOMPARE(avvio.has_value(), !comando.isNull());
         if (!avvio) return;
         QCOMPARE(avvio->programma, QStringLiteral("/usr/bin/dosbox"));
-        QCOMPARE(avvio->argomenti, attesi);
+        QCOMPARE(avvio->argomenti, (QStringList{"-noconsole", "-noautoexec", "-c", "mount c .", "-c", "c:", "-c",
+                                                comando, "-c", "exit"}));
     }
 
-    // The platform's start on a real native program and on a real DOS program in DOSBox.
+    // The platform's start on a real native program, whose names DOS could not open, and on a
+    // real DOS program in DOSBox.
     void avvioNativo() {
         QTemporaryDir cartella;
-        const QString gioco = cartella.filePath(QStringLiteral("SPFIX63.EXE"));
+        const QString gioco = cartella.filePath(QStringLiteral("SUPA PLEX-PATCHED.EXE"));
         scriviGiocoNativo(gioco);
         QtPlatform piattaforma;
-        QVERIFY(piattaforma.startProgram(gioco, {QStringLiteral("/5"), QStringLiteral("a b;$x&*")}, cartella.path()));
+        QVERIFY(piattaforma.startProgram(
+            gioco, {QStringLiteral("/5"), QStringLiteral("a b;$x&*"), QStringLiteral(":my demo.sp")}, cartella.path()));
         QTRY_COMPARE_WITH_TIMEOUT(leggi(cartella.filePath(QStringLiteral("cartella.txt"))).trimmed(),
                                   QDir(cartella.path()).canonicalPath().toLocal8Bit(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(leggi(cartella.filePath(QStringLiteral("argomenti.txt"))),
-                                  QByteArray("/5|a b;$x&*|"), 10000);
+                                  QByteArray("/5|a b;$x&*|:my demo.sp|"), 10000);
     }
 
+    void avvioInDosbox_data() {
+        QTest::addColumn<QString>("nomeCartella");
+        QTest::newRow("cartella con uno spazio") << QStringLiteral("super plex/");
+        QTest::newRow("cartella lunga") << cartellaLunga();
+    }
     void avvioInDosbox() {
+        QFETCH(QString, nomeCartella);
         QVERIFY2(dosboxInstallato(), "dosbox is not installed: run scripts/setup.sh");
         QTemporaryDir radice;
         preparaDosboxSenzaSchermo(radice.filePath(QStringLiteral("casa")));
@@ -124,15 +163,15 @@ private slots:
         QDir().mkpath(radice.filePath(QStringLiteral("casa/.dosbox")));
         scrivi(radice.filePath(QStringLiteral("casa/.dosbox/dosbox-0.74-3.conf")),
                "[autoexec]\nmount c " + radice.path().toLocal8Bit() + "\n");
-        const QString cartella = radice.filePath(QStringLiteral("super plex"));
+        const QString cartella = radice.filePath(nomeCartella);
         QVERIFY(QDir().mkpath(cartella));
-        scriviProgrammaCoda(cartella + QStringLiteral("/SPFIX63.EXE"));
+        scriviProgrammaCoda(cartella + QStringLiteral("SPFIX63.EXE"));
         QtPlatform piattaforma;
-        QVERIFY(piattaforma.startProgram(cartella + QStringLiteral("/SPFIX63.EXE"),
+        QVERIFY(piattaforma.startProgram(cartella + QStringLiteral("SPFIX63.EXE"),
                                          {QStringLiteral("/5"), QStringLiteral("#"), QStringLiteral("D"),
                                           QStringLiteral("*3"), QStringLiteral("!07")},
-                                         cartella + QLatin1Char('/')));
-        QTRY_COMPARE_WITH_TIMEOUT(leggi(cartella + QStringLiteral("/CODA.TXT")), QByteArray(" /5 # D *3 !07"), 30000);
+                                         cartella));
+        QTRY_COMPARE_WITH_TIMEOUT(leggi(cartella + QStringLiteral("CODA.TXT")), QByteArray(" /5 # D *3 !07"), 30000);
     }
 
     void avvioImpossibile() {
@@ -143,6 +182,9 @@ private slots:
         const QString testo = cartella.filePath(QStringLiteral("gioco"));
         scrivi(testo, "niente");
         QVERIFY(!piattaforma.startProgram(testo, {}, cartella.path()));
+        const QString dos = cartella.filePath(QStringLiteral("SUPA PLEX.EXE"));  // a name DOS cannot open
+        scriviProgrammaCoda(dos);
+        QVERIFY(!piattaforma.startProgram(dos, {}, cartella.path()));
     }
 };
 

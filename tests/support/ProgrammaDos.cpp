@@ -27,6 +27,11 @@ void scriviGiocoNativo(const QString& percorso) {
 
 bool dosboxInstallato() { return !QStandardPaths::findExecutable(QStringLiteral("dosbox")).isEmpty(); }
 
+QString cartellaLunga() {
+    return QStringLiteral("super plex/") + QString(127, u'a') + QLatin1Char('/') + QString(127, u'b') +
+           QLatin1Char('/');
+}
+
 void preparaDosboxSenzaSchermo(const QString& casa) {
     QDir().mkpath(casa);
     qputenv("HOME", casa.toLocal8Bit());

@@ -14,6 +14,10 @@ void scriviGiocoNativo(const QString& percorso);
 
 bool dosboxInstallato();
 
+// A game folder of 267 characters that holds a blank, relative to a test's folder, with its
+// trailing "/": nested folders, each name well under the 255 bytes a name may have.
+QString cartellaLunga();
+
 // Runs DOSBox headless for the tests: no window, no sound, a temporary home for its settings.
 void preparaDosboxSenzaSchermo(const QString& casa);
 
