@@ -1,6 +1,7 @@
 #include "platform/QtPlatform.h"
 
 #include "platform/AvvioProgramma.h"
+#include "platform/DialogoFile.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -80,8 +81,7 @@ QStringList QtPlatform::qtFilters(const QString& filter) {
 }
 
 Platform::FileResult QtPlatform::fileDialog(const FileRequest& request) {
-    QFileDialog dialog(QApplication::activeWindow(), request.title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    DialogoFile dialog(QApplication::activeWindow(), request.title);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save || !request.mustExist ? QFileDialog::AnyFile
                                                           : QFileDialog::ExistingFile);
@@ -90,16 +90,10 @@ Platform::FileResult QtPlatform::fileDialog(const FileRequest& request) {
     dialog.setNameFilters(filters);
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
         dialog.selectNameFilter(filters[request.filterIndex - 1]);
-    const QFileInfo initial(request.fileName);
-    if (!request.fileName.isEmpty()) {
-        dialog.setDirectory(initial.absolutePath());
-        if (!initial.fileName().contains(QLatin1Char('?')) &&
-            !initial.fileName().contains(QLatin1Char('*')))
-            dialog.selectFile(initial.fileName());
-    }
+    if (!request.fileName.isEmpty()) dialog.impostaNome(request.fileName);
     FileResult result;
     const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    result.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    result.filterIndex = dialog.filtroScelto();
     if (result.filterIndex < 1) result.filterIndex = request.filterIndex;
     if (accepted) {
         result.cancelled = false;
