@@ -15,7 +15,7 @@ bool eModello(const QString& nome) {
 }  // namespace
 
 DialogoFile::DialogoFile(QWidget* genitore, const QString& titolo) : QFileDialog(genitore, titolo) {
-    setOption(QFileDialog::DontUseNativeDialog);
+    setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
     // Qt's dialog offers no call for a listing apart from its filters: reach its own parts.
     casellaNome = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     elenco = findChild<QFileSystemModel*>();

@@ -12,6 +12,7 @@ namespace vornel {
 // or "?" (several separated by ";") stands in the file-name box and sets the listing until a
 // filter is picked; accepting with a pattern in the box (Enter, or OK where Qt enables it) lists
 // by it instead of choosing it.
+// The filters show their text alone; Qt's dialog matches them in any letter case.
 class DialogoFile final : public QFileDialog {
 public:
     DialogoFile(QWidget* genitore, const QString& titolo);

@@ -29,18 +29,6 @@ QMessageBox::StandardButton standard(Platform::Answer a) {
     return QMessageBox::Ok;
 }
 
-// A glob that matches its letters in either case: LEVELS.D?? -> [Ll][Ee]...
-QString anyCase(const QString& pattern) {
-    QString out;
-    for (QChar c : pattern) {
-        if (c.isLetter() && c.toLower() != c.toUpper())
-            out += QLatin1Char('[') + c.toUpper() + c.toLower() + QLatin1Char(']');
-        else
-            out += c;
-    }
-    return out;
-}
-
 }  // namespace
 
 Platform::Answer QtPlatform::messageBox(const QString& text, const QString& title,
@@ -76,7 +64,7 @@ QStringList QtPlatform::qtFilters(const QString& filter) {
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2)
         out << parts[i] + QStringLiteral(" (") +
-                   anyCase(QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '))) + QLatin1Char(')');
+                   QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
     return out;
 }
 

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
@@ -24,9 +23,9 @@ using namespace vornel;
 namespace {
 
 // The game's files in assorted capitals, beside names that the patterns below must leave out.
-const QStringList FileCartella = {"DEMO3.B05", "DEMO0.BIN", "DEMO1.D05", "DEMO12.D01", "x.sp", "DEMOS/X.SP",
-                                  "LEVELS.DAT", "levels.dat", "Levels.D05", "levels.d05", "LEVELS.D7",
-                                  "altro.dat", "SUPA.EXE", "spfix63.exe", "gioco.exe"};
+const QStringList FileCartella = {"DEMO3.B05", "DEMO0.BIN", "DEMO1.D05", "demo2.d02", "DEMO12.D01", "x.sp",
+                                  "DEMOS/X.SP", "LEVELS.DAT", "levels.dat", "Levels.D05", "levels.d05",
+                                  "LEVELS.D7", "altro.dat", "SUPA.EXE", "spfix63.exe", "gioco.exe"};
 
 QStringList ordinati(QStringList nomi) {
     nomi.sort();
@@ -48,13 +47,20 @@ QStringList elencati(const QFileDialog& d) {
 QComboBox* tipiFile(const QFileDialog& d) { return d.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")); }
 QLineEdit* casellaNome(const QFileDialog& d) { return d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
 
+QStringList didascalie(const QFileDialog& d) {
+    QStringList testi;
+    for (int i = 0; i < tipiFile(d)->count(); ++i) testi << tipiFile(d)->itemText(i);
+    return testi;
+}
+
 // Picks filter entry `indice` (from 0) with the mouse in the dropped-down list of file types.
 void scegliFiltro(const QFileDialog& d, int indice) {
     QComboBox* tipi = tipiFile(d);
     tipi->showPopup();
     QAbstractItemView* lista = tipi->view();
     QTRY_VERIFY(lista->isVisible());
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(indice, 0)).center());
+    const QRect voce = lista->visualRect(lista->model()->index(indice, 0));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, voce.center());
     QTRY_VERIFY(!lista->isVisible());
     QCOMPARE(tipi->currentIndex(), indice);
 }
@@ -80,7 +86,8 @@ void scriviNome(const QFileDialog& d, const QString& nome) {
 
 // Shows the real file dialog for `richiesta` and runs `passi` inside it; the dialog is cancelled
 // when the steps leave it open, also after a failed check.
-Platform::FileResult conDialogo(const Platform::FileRequest& richiesta, const std::function<void(QFileDialog&)>& passi) {
+Platform::FileResult conDialogo(const Platform::FileRequest& richiesta,
+                                const std::function<void(QFileDialog&)>& passi) {
     bool mostrato = false;
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -115,68 +122,40 @@ class TestQtPlatform : public QObject {
     QTemporaryDir cartella;
 
 private slots:
-    // The filters find the game's files in any letter case. The dialog splits an entry's patterns
-    // at blanks, as the matching below does.
-    void filtriInOgniMaiuscola_data() {
-        QTest::addColumn<QString>("filtro");
-        QTest::addColumn<QList<QStringList>>("trovati");  // per entry
-        QTest::newRow("livelli") << "Livelli di Supaplex|LEVELS.DAT|Livelli Aggiuntivi di SPFix|LEVELS.D??"
-                                 << QList<QStringList>{{"LEVELS.DAT", "levels.dat"},
-                                                       {"LEVELS.DAT", "Levels.D05", "levels.dat"}};
-        QTest::newRow("demo") << "Demo di SPFix|DEMO?.D??;*.SP"
-                              << QList<QStringList>{{"DEMO1.D01", "X.SP", "demo2.d02"}};
-    }
-    void filtriInOgniMaiuscola() {
-        QFETCH(QString, filtro);
-        QFETCH(QList<QStringList>, trovati);
-        const QStringList filtri = QtPlatform::qtFilters(filtro);
-        QCOMPARE(filtri.size(), trovati.size());
-        QVERIFY(filtri[0].startsWith(filtro.section(QLatin1Char('|'), 0, 0) + QStringLiteral(" (")));
-        QTemporaryDir cartella;
-        for (const char* nome : {"LEVELS.DAT", "levels.dat", "Levels.D05", "LEVELS.D7", "altro.dat", "DEMO1.D01",
-                                 "demo2.d02", "X.SP", "DEMO12.D01"}) {
-            QFile f(cartella.filePath(QString::fromLatin1(nome)));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-        }
-        for (int i = 0; i < filtri.size(); ++i) {
-            const QString modelli = filtri[i].section(QLatin1Char('('), 1).chopped(1);
-            QDir d(cartella.path());
-            d.setNameFilters(modelli.split(QLatin1Char(' '), Qt::SkipEmptyParts));
-            d.setFilter(QDir::Files | QDir::CaseSensitive);
-            QStringList l = d.entryList();
-            l.sort();
-            QCOMPARE(l, trovati[i]);
-        }
-    }
-
     void initTestCase() {
         QVERIFY(QDir(cartella.path()).mkdir(QStringLiteral("DEMOS")));
         for (const QString& nome : FileCartella) scrivi(cartella.filePath(nome), {});
     }
 
     // The program's own requests: what the dialog lists when it opens (an initial pattern before
-    // the selected filter) and after each filter is picked, in any letter case.
+    // the selected filter) and after each filter is picked, in any letter case, and the captions
+    // of its filters.
     void elencoPerRichiesta_data() {
         QTest::addColumn<bool>("salva");
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("filtro");
         QTest::addColumn<int>("indice");
-        QTest::addColumn<QString>("casella");  // the file-name box at first
+        QTest::addColumn<QStringList>("testiFiltri");   // the filters' captions
+        QTest::addColumn<QString>("casella");           // the file-name box at first
         QTest::addColumn<QStringList>("allApertura");
         QTest::addColumn<QList<QStringList>>("perFiltro");
         const QStringList livelli = {"LEVELS.DAT", "levels.dat"};
         const QStringList aggiuntivi = {"LEVELS.DAT", "levels.dat", "Levels.D05", "levels.d05"};
-        QTest::newRow("demo") << false << NomeFileDemo << FiltroDemo << 1 << NomeFileDemo
+        QTest::newRow("demo") << false << NomeFileDemo << FiltroDemo << 1 << QStringList{"Demo di SPFix"}
+                              << NomeFileDemo
                               << QStringList{"DEMO3.B05", "DEMO0.BIN", "x.sp"}
-                              << QList<QStringList>{{"DEMO1.D05", "x.sp"}};
+                              << QList<QStringList>{{"DEMO1.D05", "demo2.d02", "x.sp"}};
         QTest::newRow("esporta") << true << "LEVELS.D??" << FiltroLivelli << IndiceFiltroLivelli
-                                 << "LEVELS.D??" << aggiuntivi << QList<QStringList>{livelli, aggiuntivi};
+                                 << QStringList{"Livelli di Supaplex", "Livelli Aggiuntivi di SPFix"} << "LEVELS.D??"
+                                 << aggiuntivi << QList<QStringList>{livelli, aggiuntivi};
         QTest::newRow("apri") << false << "levels.d05" << FiltroLivelli << IndiceFiltroLivelli
-                              << "levels.d05" << aggiuntivi << QList<QStringList>{livelli, aggiuntivi};
-        QTest::newRow("apri senza estensioni") << false << "LEVELS.DAT" << FiltroLivelliOriginali << 1 << "LEVELS.DAT"
-                                               << livelli << QList<QStringList>{livelli};
-        QTest::newRow("eseguibile") << false << "SUPA.EXE" << "Supaplex|S*.EXE" << 1 << "SUPA.EXE"
-                                    << QStringList{"SUPA.EXE", "spfix63.exe"}
+                              << QStringList{"Livelli di Supaplex", "Livelli Aggiuntivi di SPFix"} << "levels.d05"
+                              << aggiuntivi << QList<QStringList>{livelli, aggiuntivi};
+        QTest::newRow("apri senza estensioni")
+            << false << "LEVELS.DAT" << FiltroLivelliOriginali << 1 << QStringList{"Livelli di Supaplex"}
+            << "LEVELS.DAT" << livelli << QList<QStringList>{livelli};
+        QTest::newRow("eseguibile") << false << "SUPA.EXE" << "Supaplex|S*.EXE" << 1 << QStringList{"Supaplex"}
+                                    << "SUPA.EXE" << QStringList{"SUPA.EXE", "spfix63.exe"}
                                     << QList<QStringList>{{"SUPA.EXE", "spfix63.exe"}};
     }
     void elencoPerRichiesta() {
@@ -184,12 +163,14 @@ private slots:
         QFETCH(QString, nome);
         QFETCH(QString, filtro);
         QFETCH(int, indice);
+        QFETCH(QStringList, testiFiltri);
         QFETCH(QString, casella);
         QFETCH(QStringList, allApertura);
         QFETCH(QList<QStringList>, perFiltro);
         conDialogo(richiesta(salva, cartella.filePath(nome), filtro, indice), [&](QFileDialog& d) {
             QTRY_COMPARE(elencati(d), ordinati(allApertura));
             QCOMPARE(casellaNome(d)->text(), casella);
+            QCOMPARE(didascalie(d), testiFiltri);
             QCOMPARE(tipiFile(d)->currentIndex(), indice - 1);
             for (int i = 0; i < perFiltro.size(); ++i) {
                 scegliFiltro(d, i);
