@@ -1,6 +1,7 @@
 #include "platform/QtPlatform.h"
 
 #include "platform/AvvioProgramma.h"
+#include "platform/DialogoFile.h"
 #include "platform/StampaCups.h"
 
 #include <QApplication>
@@ -28,18 +29,6 @@ QMessageBox::StandardButton standard(Platform::Answer a) {
     case Platform::Answer::No: return QMessageBox::No;
     }
     return QMessageBox::Ok;
-}
-
-// A glob that matches its letters in either case: LEVELS.D?? -> [Ll][Ee]...
-QString anyCase(const QString& pattern) {
-    QString out;
-    for (QChar c : pattern) {
-        if (c.isLetter() && c.toLower() != c.toUpper())
-            out += QLatin1Char('[') + c.toUpper() + c.toLower() + QLatin1Char(']');
-        else
-            out += c;
-    }
-    return out;
 }
 
 }  // namespace
@@ -78,13 +67,12 @@ QStringList QtPlatform::qtFilters(const QString& filter) {
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2)
         out << parts[i] + QStringLiteral(" (") +
-                   anyCase(QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '))) + QLatin1Char(')');
+                   QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
     return out;
 }
 
 Platform::FileResult QtPlatform::fileDialog(const FileRequest& request) {
-    QFileDialog dialog(QApplication::activeWindow(), request.title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    DialogoFile dialog(QApplication::activeWindow(), request.title);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save || !request.mustExist ? QFileDialog::AnyFile
                                                           : QFileDialog::ExistingFile);
@@ -93,16 +81,10 @@ Platform::FileResult QtPlatform::fileDialog(const FileRequest& request) {
     dialog.setNameFilters(filters);
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
         dialog.selectNameFilter(filters[request.filterIndex - 1]);
-    const QFileInfo initial(request.fileName);
-    if (!request.fileName.isEmpty()) {
-        dialog.setDirectory(initial.absolutePath());
-        if (!initial.fileName().contains(QLatin1Char('?')) &&
-            !initial.fileName().contains(QLatin1Char('*')))
-            dialog.selectFile(initial.fileName());
-    }
+    if (!request.fileName.isEmpty()) dialog.impostaNome(request.fileName);
     FileResult result;
     const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    result.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    result.filterIndex = dialog.filtroScelto();
     if (result.filterIndex < 1) result.filterIndex = request.filterIndex;
     if (accepted) {
         result.cancelled = false;

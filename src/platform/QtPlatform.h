@@ -25,8 +25,8 @@ public:
     // proportions kept (to its height where the width would not fit); false when the job fails.
     static bool printOn(QPrinter& printer, const QImage& image);
 
-    // "text|pattern|..." as Qt name filters: the patterns of one entry, separated by ";", become
-    // Qt's blank-separated ones, and match in any letter case.
+    // "text|pattern|..." as Qt name filters "text (pattern pattern)": the patterns of one entry,
+    // separated by ";", become Qt's blank-separated ones.
     static QStringList qtFilters(const QString& filter);
 };
 
