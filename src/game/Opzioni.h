@@ -20,6 +20,9 @@ bool profiloAccettato(const QString& testo);
 // ("Vornel.ini" keeps it on one line).
 bool eseguibileLecito(const QString& nome);
 
+// The filter of the executable's file dialog.
+inline const QString FiltroEseguibile = QStringLiteral("Supaplex|S*.EXE");
+
 // The SPFix extensions guessed from the executable's name: off for SUPAPLEX.EXE, on for SUPA.EXE
 // and for SPFIXnn.EXE with nn above 0; nothing for any other name.
 std::optional<bool> indovinaSPFix(const QString& nome);

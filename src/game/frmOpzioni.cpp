@@ -252,7 +252,7 @@ void frmOpzioni::cmdCambia_Click() {
     Platform::FileRequest richiesta;
     richiesta.title = QStringLiteral("Vornel - Opzioni: Indirizzo di Supaplex");
     richiesta.fileName = lblSupaplex->text();
-    richiesta.filter = QStringLiteral("Supaplex|S*.EXE");
+    richiesta.filter = FiltroEseguibile;
     richiesta.mustExist = true;
     const Platform::FileResult scelta = piattaforma.fileDialog(richiesta);
     const QString nome = scelta.cancelled ? richiesta.fileName : scelta.path;

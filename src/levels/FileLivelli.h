@@ -48,6 +48,8 @@ inline const QString FiltroLivelli =
     QStringLiteral("Livelli di Supaplex|LEVELS.DAT|Livelli Aggiuntivi di SPFix|LEVELS.D??");
 constexpr int IndiceFiltroLivelli = 2;
 inline const QString FiltroLivelliOriginali = QStringLiteral("Livelli di Supaplex|LEVELS.DAT");
+// The export dialog's initial name pattern, in the program folder, while no file was loaded.
+inline const QString NomeFileEsporta = QStringLiteral("LEVELS.D??");
 
 // Messages of the levels-file operations.
 QString testoFileCorrotto(const QString& percorso);

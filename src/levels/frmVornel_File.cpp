@@ -161,7 +161,7 @@ bool frmVornel::esporta() {
     Platform::FileRequest richiesta;
     richiesta.save = true;
     richiesta.title = QStringLiteral("Vornel - Esporta Tutti i Livelli");
-    richiesta.fileName = r.FileLivelli.isEmpty() ? stato.CartellaProgramma + QStringLiteral("LEVELS.D??")
+    richiesta.fileName = r.FileLivelli.isEmpty() ? stato.CartellaProgramma + NomeFileEsporta
                                                  : r.FileLivelli;
     richiesta.filter = filtroCorrente;
     richiesta.filterIndex = indiceFiltro;

@@ -1,5 +1,6 @@
 #include "FileDiProva.h"
 #include "levels/Demo.h"
+#include "game/Opzioni.h"
 #include "levels/FileLivelli.h"
 #include "platform/QtPlatform.h"
 
@@ -148,7 +149,7 @@ private slots:
                               << NomeFileDemo
                               << QStringList{"DEMO3.B05", "DEMO0.BIN", "x.sp"}
                               << QList<QStringList>{{"DEMO1.D05", "demo2.d02", "x.sp"}};
-        QTest::newRow("esporta") << true << "LEVELS.D??" << FiltroLivelli << IndiceFiltroLivelli
+        QTest::newRow("esporta") << true << NomeFileEsporta << FiltroLivelli << IndiceFiltroLivelli
                                  << QStringList{"Livelli di Supaplex", "Livelli Aggiuntivi di SPFix"} << "LEVELS.D??"
                                  << aggiuntivi << QList<QStringList>{livelli, aggiuntivi};
         QTest::newRow("apri") << false << "levels.d05" << FiltroLivelli << IndiceFiltroLivelli
@@ -157,7 +158,7 @@ private slots:
         QTest::newRow("apri senza estensioni")
             << false << "LEVELS.DAT" << FiltroLivelliOriginali << 1 << QStringList{"Livelli di Supaplex"}
             << "LEVELS.DAT" << livelli << QList<QStringList>{livelli};
-        QTest::newRow("eseguibile") << false << "SUPA.EXE" << "Supaplex|S*.EXE" << 1 << QStringList{"Supaplex"}
+        QTest::newRow("eseguibile") << false << "SUPA.EXE" << FiltroEseguibile << 1 << QStringList{"Supaplex"}
                                     << "SUPA.EXE" << QStringList{"SUPA.EXE", "spfix63.exe"}
                                     << QList<QStringList>{{"SUPA.EXE", "spfix63.exe"}};
     }
@@ -198,10 +199,10 @@ private slots:
                               << QStringList{"DEMO0.BIN", "DEMO3.B05"} << "DEMO0.BIN" << 1;
         QTest::newRow("demo in una sottocartella") << false << NomeFileDemo << FiltroDemo << 1 << 1 << "DEMOS/*.sp"
                                                    << QStringList{"X.SP"} << "X.SP" << 1;
-        QTest::newRow("esporta") << true << "LEVELS.D??" << FiltroLivelli << IndiceFiltroLivelli << 1 << "*.d05"
+        QTest::newRow("esporta") << true << NomeFileEsporta << FiltroLivelli << IndiceFiltroLivelli << 1 << "*.d05"
                                  << QStringList{"DEMO1.D05", "Levels.D05", "levels.d05"} << "LEVELS.D07" << 1;
         QTest::newRow("esporta col filtro dato")
-            << true << "LEVELS.D??" << FiltroLivelli << IndiceFiltroLivelli << 0 << "l*.d??;x.*"
+            << true << NomeFileEsporta << FiltroLivelli << IndiceFiltroLivelli << 0 << "l*.d??;x.*"
             << QStringList{"LEVELS.DAT", "levels.dat", "Levels.D05", "levels.d05", "x.sp"} << "LEVELS.D06" << 2;
     }
     void sceltaDopoIlModello() {
