@@ -1,6 +1,7 @@
 #include "platform/AvvioProgramma.h"
 
 #include "app/CaratteriControllo.h"
+#include "levels/FileRegolare.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,8 +15,9 @@ TipoProgramma tipoProgramma(const QString& percorso) {
     const QFileInfo info(percorso);
     if (!info.isFile()) return TipoProgramma::Nessuno;
     if (info.isExecutable()) {
-        QFile file(percorso);
-        const QByteArray inizio = file.open(QIODevice::ReadOnly) ? file.read(4) : QByteArray();
+        QFile file;
+        QString errore;
+        const QByteArray inizio = apriFileRegolare(file, percorso, errore) ? file.read(4) : QByteArray();
         if (inizio == "\x7f" "ELF" || inizio.startsWith("#!")) return TipoProgramma::Nativo;
     }
     const QString estensione = info.suffix().toUpper();

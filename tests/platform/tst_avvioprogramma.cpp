@@ -1,4 +1,5 @@
 #include "FileDiProva.h"
+#include "Fifo.h"
 #include "ProgrammaDos.h"
 #include "platform/AvvioProgramma.h"
 #include "platform/QtPlatform.h"
@@ -56,6 +57,18 @@ private slots:
             eseguibile(percorso, esegui);
         }
         QCOMPARE(int(tipoProgramma(percorso)), tipo);
+    }
+
+    // A FIFO under an executable's name, even with the run permission, is no program and is
+    // never waited on.
+    void fifoNonEUnProgramma() {
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(QStringLiteral("SPFIX63.EXE"));
+        creaFifo(percorso);
+        eseguibile(percorso, true);
+        TipoProgramma tipo = TipoProgramma::Dos;
+        QVERIFY(ritornaDaSola(percorso, [&] { tipo = tipoProgramma(percorso); }));
+        QCOMPARE(int(tipo), int(TipoProgramma::Nessuno));
     }
 
     void argomentiDiDosbox_data() {
