@@ -53,6 +53,23 @@ void copiaSemplice(const QImage& striscia, QImage& mappa, const TessereMappa& te
         }
 }
 
+// One goal line: the two times, their ratio and whether it is within the goal, said plainly.
+void esito(const char* misure, double a, double b, int cifre, double obiettivo) {
+    const double rapporto = a / b;
+    const bool raggiunto = rapporto <= obiettivo;
+    const QByteArray riga = QStringLiteral("%1: %2 us contro %3 us, rapporto %4 (obiettivo al piu' %5): %6")
+                                .arg(QLatin1String(misure))
+                                .arg(a, 0, 'f', 1)
+                                .arg(b, 0, 'f', 1)
+                                .arg(rapporto, 0, 'f', cifre)
+                                .arg(obiettivo)
+                                .arg(raggiunto ? QStringLiteral("obiettivo raggiunto")
+                                               : QStringLiteral("OBIETTIVO MANCATO"))
+                                .toUtf8();
+    if (raggiunto) qInfo("%s", riga.constData());
+    else qWarning("%s", riga.constData());
+}
+
 }  // namespace
 
 // The map view and painting through the main window, drawing included.
@@ -84,8 +101,7 @@ private slots:
         QImage copia(finestra->immagineMappa().size(), finestra->immagineMappa().format());
         const auto [disegna, semplice] = medianeAffiancate(
             200, [this] { finestra->Disegna(); }, [&] { copiaSemplice(risorse::striscia(), copia, tessere); });
-        qInfo("Disegna %.1f us, copia semplice %.1f us: rapporto %.2f (obiettivo al piu' 1.5)", disegna, semplice,
-              disegna / semplice);
+        esito("Disegna contro copia semplice", disegna, semplice, 2, 1.5);
     }
 
     // Strokes through the window's mouse handlers, each with the processing of the repaint it asks
@@ -105,8 +121,7 @@ private slots:
             };
         };
         const auto [unaCella, mappaIntera] = medianeAffiancate(100, tratto(1, 1), tratto(119, 47));
-        qInfo("Tratto di una cella %.1f us, della mappa intera %.1f us: rapporto %.3f (obiettivo al piu' 0.1)",
-              unaCella, mappaIntera, unaCella / mappaIntera);
+        esito("Tratto di una cella contro tratto della mappa intera", unaCella, mappaIntera, 3, 0.1);
     }
 
     // A rubber band whose corner moves by one column: one column of cells redrawn.

@@ -30,9 +30,14 @@ struct Area {
     }
 };
 
-// True when (x, y) lies between the bounds, whichever of each pair is the greater.
-bool dentroArea(int x, int y, int x1, int x2, int y1, int y2);
-bool dentroArea(const Area& a, int x, int y);
+// True when (x, y) lies between the bounds, whichever of each pair is the greater. Inline: the
+// tile rule asks it for every cell of a redraw.
+inline bool dentroArea(int x, int y, int x1, int x2, int y1, int y2) {
+    const long long dx = ((long long)x - x1) * ((long long)x - x2);
+    const long long dy = ((long long)y - y1) * ((long long)y - y2);
+    return dx <= 0 && dy <= 0;
+}
+inline bool dentroArea(const Area& a, int x, int y) { return dentroArea(x, y, a.AreaX1, a.AreaX2, a.AreaY1, a.AreaY2); }
 
 constexpr int LatoCopia = 60;
 constexpr int BitGravita = 0x80;  // in the clipboard: a gravity port with gravity on

@@ -1,22 +1,6 @@
 #include "editor/RegolaTessera.h"
 
-#include "editor/Risorse.h"
-#include "editor/TabellaOggetti.h"
-
-#include <algorithm>
-
 namespace vornel {
-
-namespace {
-
-// The clipboard byte previewed over (x, y), when the cell falls on the copied block.
-std::optional<int> byteAnteprima(const VistaMappa& v, int x, int y) {
-    const Area& a = v.area;
-    if (a.ModoArea != ModoAnteprima || !dentroArea(a, x, y)) return std::nullopt;
-    return v.copia.cella(y - a.AreaY1, x - a.AreaX1);
-}
-
-}  // namespace
 
 bool suBordo(int x, int y) {
     return x == 0 || x == LarghezzaMappa - 1 || y == 0 || y == AltezzaMappa - 1;
@@ -32,24 +16,9 @@ int pezzoBordo(int x, int y) {
     return Muro;
 }
 
-int passiBase(const VistaMappa& v, int x, int y) {
-    if (!sullaMappa(x, y)) return 0;
-    const std::optional<int> anteprima = byteAnteprima(v, x, y);
-    int a = anteprima ? *anteprima : v.livello.cella(x, y);
-    if (a == Muro) a = pezzoBordo(x, y);
-    if (ePortaGravita(a & ~BitGravita)) {
-        if (anteprima)
-            a = (a & BitGravita) ? (a & ~BitGravita) : a + ScartoAntigravita;
-        else if (nominata(v.porte, indiceCella(x, y), 0))
-            a += ScartoAntigravita;
-    }
-    return a;
-}
-
-int tesseraFinale(int a, bool murphyAttivo, int modoArea, bool dentro) {
-    if (a == Murphy && murphyAttivo) a = risorse::TesseraMurphyAttivo;
-    if (modoArea > 0 && dentro) a += modoArea;
-    return a;
+int tesseraPorta(const VistaMappa& v, int x, int y, int a, bool daAnteprima) {
+    if (daAnteprima) return (a & BitGravita) ? (a & ~BitGravita) : a + ScartoAntigravita;
+    return nominata(v.porte, indiceCella(x, y), 0) ? a + ScartoAntigravita : a;
 }
 
 int tesseraCella(const VistaMappa& v, int x, int y, int murphyX, int murphyY) {

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <algorithm>
-#include <cstring>
 #include <map>
 #include <string>
 
@@ -60,17 +58,6 @@ CopiaTessere::CopiaTessere(QImage& destinazione)
       sconosciuta(tesseraSconosciuta().constBits()),
       passoStriscia(vornel::risorse::striscia().bytesPerLine()),
       passoSconosciuta(tesseraSconosciuta().bytesPerLine()) {}
-
-void CopiaTessere::copia(int x, int y, int tessera, int colonne) {
-    constexpr qsizetype Pixel = sizeof(quint32);
-    const bool nota = tessera >= 0 && tessera < NumeroTessere;
-    const uchar* da = nota ? striscia + tessera * LarghezzaTessera * Pixel : sconosciuta;
-    const qsizetype passoDa = nota ? passoStriscia : passoSconosciuta;
-    const qsizetype passoA = passo;  // a local, so that the byte copies need not reload it
-    const std::size_t byte = std::size_t(std::clamp(colonne, 0, LarghezzaTessera)) * Pixel;
-    uchar* a = primaRiga + y * passoA + x * Pixel;
-    for (int riga = 0; riga < AltezzaTessera; ++riga, a += passoA, da += passoDa) std::memcpy(a, da, byte);
-}
 
 QPixmap immaginePalette(int n) { return parte(palette(), n + 1, NumeroImmaginiPalette + 1); }
 

@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QPoint>
 
+#include <cstring>
+
 // The program's pictures, embedded under ":/assets/" and loaded once on first use.
 namespace vornel::risorse {
 
@@ -44,10 +46,22 @@ const QImage& tesseraSconosciuta();  // 13 x 16, drawn for a tile number above 1
 class CopiaTessere {
 public:
     explicit CopiaTessere(QImage& destinazione);
-    // Copies the leftmost `colonne` columns (at most 13) of tile t, or of the unknown-object
-    // picture for a tile the strip does not have, with its top-left pixel at (x, y). The caller
-    // keeps the tile inside the image.
-    void copia(int x, int y, int tessera, int colonne = LarghezzaTessera);
+    // Copies the leftmost `Colonne` columns of tile t, or of the unknown-object picture for a
+    // tile the strip does not have, with its top-left pixel at (x, y). The caller keeps the tile
+    // inside the image. With the row length known when compiling, each row is a few moves rather
+    // than a call of a general copy.
+    template <int Colonne = LarghezzaTessera>
+    void copia(int x, int y, int tessera) {
+        static_assert(Colonne > 0 && Colonne <= LarghezzaTessera);
+        constexpr qsizetype Pixel = sizeof(quint32);
+        const bool nota = tessera >= 0 && tessera < NumeroTessere;
+        const uchar* da = nota ? striscia + tessera * LarghezzaTessera * Pixel : sconosciuta;
+        const qsizetype passoDa = nota ? passoStriscia : passoSconosciuta;
+        const qsizetype passoA = passo;  // a local, so that the row copies need not reload it
+        uchar* a = primaRiga + y * passoA + x * Pixel;
+        for (int riga = 0; riga < AltezzaTessera; ++riga, a += passoA, da += passoDa)
+            std::memcpy(a, da, Colonne * Pixel);
+    }
 
 private:
     uchar* primaRiga;

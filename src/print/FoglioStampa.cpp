@@ -17,8 +17,8 @@ std::optional<QPoint> disegnaMappaStampa(QImage& immagine, const Livello& l, con
     risorse::CopiaTessere copia(immagine);
     for (int y = 0; y < AltezzaMappa; ++y)
         for (int x = 0; x < LarghezzaMappa; ++x)
-            copia.copia(x * LarghezzaCellaStampa, y * risorse::AltezzaTessera,
-                        tessere[static_cast<std::size_t>(indiceCella(x, y))], LarghezzaCellaStampa);
+            copia.copia<LarghezzaCellaStampa>(x * LarghezzaCellaStampa, y * risorse::AltezzaTessera,
+                                              tessere[static_cast<std::size_t>(indiceCella(x, y))]);
     return murphy;
 }
 
