@@ -1,4 +1,5 @@
 #include "Banco.h"
+#include "Fifo.h"
 #include "FileDiProva.h"
 #include "ProgrammaDos.h"
 #include "editor/PulsanteChiave.h"
@@ -414,6 +415,20 @@ private slots:
             QCOMPARE(g.b.piattaforma.starts[0].arguments, argomenti);
             QCOMPARE(g.b.piattaforma.folders, QStringList{g.cartellaGioco});
         }
+    }
+
+    // A FIFO chosen as the demo, which no program writes to, is no demo: the message at once,
+    // nothing started.
+    void demoFifo() {
+        Gioco g({});
+        QVERIFY(g.f);
+        const QString fifo = g.cartellaGioco + QStringLiteral("DEMO1.D01");
+        creaFifo(fifo);
+        g.b.piattaforma.chooseFile(fifo);
+        g.b.piattaforma.answer(A::Ok);
+        QVERIFY(ritornaDaSola(fifo, [&] { g.demo(); }));
+        QCOMPARE(g.b.piattaforma.texts(), QStringList{DemoCorrotto});
+        QVERIFY(g.b.piattaforma.starts.isEmpty());
     }
 
     // The paint lock: strokes while the dialog is open and until the rounded end time paint
