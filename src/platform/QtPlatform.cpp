@@ -31,6 +31,17 @@ QMessageBox::StandardButton standard(Platform::Answer a) {
     return QMessageBox::Ok;
 }
 
+// "text|pattern|..." as Qt name filters "text (pattern pattern)": the patterns of one entry,
+// separated by ";", become Qt's blank-separated ones.
+QStringList qtFilters(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        out << parts[i] + QStringLiteral(" (") +
+                   QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
+    return out;
+}
+
 }  // namespace
 
 Platform::Answer QtPlatform::messageBox(const QString& text, const QString& title,
@@ -60,15 +71,6 @@ Platform::Answer QtPlatform::messageBox(const QString& text, const QString& titl
     case QMessageBox::Ok: return Answer::Ok;
     default: return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
     }
-}
-
-QStringList QtPlatform::qtFilters(const QString& filter) {
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    QStringList out;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        out << parts[i] + QStringLiteral(" (") +
-                   QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
-    return out;
 }
 
 Platform::FileResult QtPlatform::fileDialog(const FileRequest& request) {

@@ -24,10 +24,6 @@ public:
     // Prints the image as one page on `printer`, scaled to the page's printable width with its
     // proportions kept (to its height where the width would not fit); false when the job fails.
     static bool printOn(QPrinter& printer, const QImage& image);
-
-    // "text|pattern|..." as Qt name filters "text (pattern pattern)": the patterns of one entry,
-    // separated by ";", become Qt's blank-separated ones.
-    static QStringList qtFilters(const QString& filter);
 };
 
 }  // namespace vornel
