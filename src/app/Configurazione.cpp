@@ -101,9 +101,8 @@ double limitaPosizione(double twips) { return std::clamp(twips, -LimitePosizione
 
 bool sondaFileLivelli(const QString& percorso) {
     QFile file;
-    QString errore;
     // Missing, a folder, a FIFO or a device: never read or deleted.
-    if (!apriFileRegolare(file, percorso, errore)) return false;
+    if (!apriFileRegolare(file, percorso)) return false;
     const qint64 lunghezza = file.size();
     file.close();
     if (lunghezza == 0) QFile::remove(percorso);

@@ -51,8 +51,7 @@ bool DemoCorrotto(QByteArray& DemoSP) {
 
 std::optional<QByteArray> leggiRecordDemo(const QString& percorso) {
     QFile file;
-    QString errore;
-    if (!apriFileRegolare(file, percorso, errore)) return std::nullopt;
+    if (!apriFileRegolare(file, percorso)) return std::nullopt;
     QByteArray record = file.read(DimensioneLivello);
     if (record.size() != DimensioneLivello) return std::nullopt;
     return record;

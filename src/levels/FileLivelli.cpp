@@ -33,7 +33,7 @@ LetturaLivelli leggiFileLivelli(const QString& percorso) {
         return lettura;
     }
     QFile file;
-    if (!apriFileRegolare(file, percorso, lettura.errore)) {
+    if (!apriFileRegolare(file, percorso, &lettura.errore)) {
         // Only a file changed since its length was taken can be other than a regular file here.
         lettura.esito = lettura.errore.isEmpty() ? LetturaLivelli::Esito::LunghezzaErrata
                                                  : LetturaLivelli::Esito::ErroreApertura;

@@ -7,22 +7,25 @@
 
 namespace vornel {
 
-bool apriFileRegolare(QFile& file, const QString& percorso, QString& errore) {
+bool apriFileRegolare(QFile& file, const QString& percorso, QString* errore) {
+    const auto riporta = [errore](const QString& testo) {
+        if (errore) *errore = testo;
+    };
     // The type is taken from the descriptor opened, so the path cannot change in between. On a
     // regular file O_NONBLOCK changes nothing.
     const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        errore = qt_error_string(errno);
+        riporta(qt_error_string(errno));
         return false;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        errore.clear();
+        riporta({});
         ::close(fd);
         return false;
     }
     if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return true;
-    errore = file.errorString();
+    riporta(file.errorString());
     ::close(fd);
     return false;
 }

@@ -16,8 +16,7 @@ TipoProgramma tipoProgramma(const QString& percorso) {
     if (!info.isFile()) return TipoProgramma::Nessuno;
     if (info.isExecutable()) {
         QFile file;
-        QString errore;
-        const QByteArray inizio = apriFileRegolare(file, percorso, errore) ? file.read(4) : QByteArray();
+        const QByteArray inizio = apriFileRegolare(file, percorso) ? file.read(4) : QByteArray();
         if (inizio == "\x7f" "ELF" || inizio.startsWith("#!")) return TipoProgramma::Nativo;
     }
     const QString estensione = info.suffix().toUpper();
