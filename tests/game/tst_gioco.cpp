@@ -44,6 +44,14 @@ struct Gioco {
         bool vuoto = false;    // level 5 is the blank level
         bool murphy = true;
         QString livello = QStringLiteral("005");  // "#=" of the configuration
+
+        // The game and its levels file LEVELS.D07 in `cartella`.
+        static Opzioni nellaCartella(const QString& cartella) {
+            Opzioni o;
+            o.cartella = cartella;
+            o.nomeFile = cartella + QStringLiteral("LEVELS.D07");
+            return o;
+        }
     };
     explicit Gioco(const Opzioni& o) {
         cartellaGioco = b.percorso(o.cartella);
@@ -286,18 +294,11 @@ private slots:
     }
 
     // F5 on a DOS game in a folder with a blank, also a long one: DOSBox runs it with the command tail.
-    void giocoDosInDosbox_data() {
-        QTest::addColumn<QString>("cartella");
-        QTest::newRow("cartella con uno spazio") << QStringLiteral("super plex/");
-        QTest::newRow("cartella lunga") << cartellaLunga();
-    }
+    void giocoDosInDosbox_data() { cartelleDiGiocoDos(); }
     void giocoDosInDosbox() {
         QFETCH(QString, cartella);
         QVERIFY2(dosboxInstallato(), "dosbox is not installed: run scripts/setup.sh");
-        Gioco::Opzioni o;
-        o.cartella = cartella;
-        o.nomeFile = cartella + QStringLiteral("LEVELS.D07");
-        Gioco g(o);
+        Gioco g(Gioco::Opzioni::nellaCartella(cartella));
         QVERIFY(g.f);
         g.giocoDos();
         g.gioca();
@@ -458,13 +459,10 @@ private slots:
 
     // Ctrl+D through the real window: a real native game and a real DOS game in DOSBox play a
     // demo of a subfolder, also in a long game folder.
-    void demoVero_data() { giocoDosInDosbox_data(); }
+    void demoVero_data() { cartelleDiGiocoDos(); }
     void demoVero() {
         QFETCH(QString, cartella);
-        Gioco::Opzioni o;
-        o.cartella = cartella;
-        o.nomeFile = cartella + QStringLiteral("LEVELS.D07");
-        Gioco g(o);
+        Gioco g(Gioco::Opzioni::nellaCartella(cartella));
         QVERIFY(g.f);
         const QString demo = g.scriviDemo(QStringLiteral("DEMOS/X.SP"));
         g.giocoNativo();

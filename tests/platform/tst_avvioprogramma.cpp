@@ -162,13 +162,9 @@ private slots:
                                   QByteArray("/5|a b;$x&*|:my demo.sp|"), 10000);
     }
 
-    void avvioInDosbox_data() {
-        QTest::addColumn<QString>("nomeCartella");
-        QTest::newRow("cartella con uno spazio") << QStringLiteral("super plex/");
-        QTest::newRow("cartella lunga") << cartellaLunga();
-    }
+    void avvioInDosbox_data() { cartelleDiGiocoDos(); }
     void avvioInDosbox() {
-        QFETCH(QString, nomeCartella);
+        QFETCH(QString, cartella);
         QVERIFY2(dosboxInstallato(), "dosbox is not installed: run scripts/setup.sh");
         QTemporaryDir radice;
         preparaDosboxSenzaSchermo(radice.filePath(QStringLiteral("casa")));
@@ -176,15 +172,15 @@ private slots:
         QDir().mkpath(radice.filePath(QStringLiteral("casa/.dosbox")));
         scrivi(radice.filePath(QStringLiteral("casa/.dosbox/dosbox-0.74-3.conf")),
                "[autoexec]\nmount c " + radice.path().toLocal8Bit() + "\n");
-        const QString cartella = radice.filePath(nomeCartella);
-        QVERIFY(QDir().mkpath(cartella));
-        scriviProgrammaCoda(cartella + QStringLiteral("SPFIX63.EXE"));
+        const QString gioco = radice.filePath(cartella);
+        QVERIFY(QDir().mkpath(gioco));
+        scriviProgrammaCoda(gioco + QStringLiteral("SPFIX63.EXE"));
         QtPlatform piattaforma;
-        QVERIFY(piattaforma.startProgram(cartella + QStringLiteral("SPFIX63.EXE"),
+        QVERIFY(piattaforma.startProgram(gioco + QStringLiteral("SPFIX63.EXE"),
                                          {QStringLiteral("/5"), QStringLiteral("#"), QStringLiteral("D"),
                                           QStringLiteral("*3"), QStringLiteral("!07")},
-                                         cartella));
-        QTRY_COMPARE_WITH_TIMEOUT(leggi(cartella + QStringLiteral("CODA.TXT")), QByteArray(" /5 # D *3 !07"), 30000);
+                                         gioco));
+        QTRY_COMPARE_WITH_TIMEOUT(leggi(gioco + QStringLiteral("CODA.TXT")), QByteArray(" /5 # D *3 !07"), 30000);
     }
 
     void avvioImpossibile() {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTest>
 
 namespace vornel {
 
@@ -27,9 +28,11 @@ void scriviGiocoNativo(const QString& percorso) {
 
 bool dosboxInstallato() { return !QStandardPaths::findExecutable(QStringLiteral("dosbox")).isEmpty(); }
 
-QString cartellaLunga() {
-    return QStringLiteral("super plex/") + QString(127, u'a') + QLatin1Char('/') + QString(127, u'b') +
-           QLatin1Char('/');
+void cartelleDiGiocoDos() {
+    QTest::addColumn<QString>("cartella");
+    QTest::newRow("cartella con uno spazio") << QStringLiteral("super plex/");
+    QTest::newRow("cartella lunga") << QStringLiteral("super plex/") + QString(127, u'a') + QLatin1Char('/') +
+                                           QString(127, u'b') + QLatin1Char('/');
 }
 
 void preparaDosboxSenzaSchermo(const QString& casa) {

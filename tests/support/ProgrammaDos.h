@@ -14,9 +14,10 @@ void scriviGiocoNativo(const QString& percorso);
 
 bool dosboxInstallato();
 
-// A game folder of 267 characters that holds a blank, relative to a test's folder, with its
-// trailing "/": nested folders, each name well under the 255 bytes a name may have.
-QString cartellaLunga();
+// The game folders the real DOSBox runs in, as a column "cartella" of the running test's data:
+// one with a blank, and one of 267 characters that holds a blank (nested folders, each name well
+// under the 255 bytes a name may have). Each is relative to a test's folder, with its trailing "/".
+void cartelleDiGiocoDos();
 
 // Runs DOSBox headless for the tests: no window, no sound, a temporary home for its settings.
 void preparaDosboxSenzaSchermo(const QString& casa);
