@@ -111,8 +111,14 @@ bool sondaFileLivelli(const QString& percorso) {
 
 LetturaConfigurazione leggiConfigurazione(const QString& cartellaProgramma, Configurazione& c) {
     LetturaConfigurazione esito;
-    QFile file(cartellaProgramma + NomeConfigurazione);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    QString erroreApertura;
+    if (!apriFileRegolare(file, cartellaProgramma + NomeConfigurazione, &erroreApertura)) {
+        // Something other than a regular file under the name: unreadable, and left as it is.
+        if (erroreApertura.isEmpty()) {
+            esito.esito = LetturaConfigurazione::Esito::Corrotto;
+            return esito;
+        }
         if (scriviConfigurazione(cartellaProgramma, Configurazione{}, -1, esito.errore))
             esito.esito = LetturaConfigurazione::Esito::Predefinito;
         else
@@ -210,9 +216,9 @@ Configurazione configurazioneDi(const Stato& stato, double formX, double formY) 
 }
 
 bool rileggiOpzioni(const QString& cartellaProgramma, OpzioniRilette& o, QString& errore) {
-    QFile file(cartellaProgramma + NomeConfigurazione);
-    if (!file.open(QIODevice::ReadOnly)) {
-        errore = file.errorString();
+    QFile file;
+    if (!apriFileRegolare(file, cartellaProgramma + NomeConfigurazione, &errore)) {
+        if (errore.isEmpty()) errore = QStringLiteral("Non è un file regolare.");
         return false;
     }
     // Line `numero`, counting the lines before it as read.

@@ -40,8 +40,8 @@ struct LetturaConfigurazione {
 };
 
 // Reads cartellaProgramma + "Vornel.ini" into `c` (which holds the defaults), checking every
-// line in order. When the file cannot be opened the default file is written; a malformed file
-// is left as it is.
+// line in order. When the file cannot be opened the default file is written; a malformed file,
+// or something other than a regular file under its name (a FIFO), is Corrotto and left as it is.
 LetturaConfigurazione leggiConfigurazione(const QString& cartellaProgramma, Configurazione& c);
 
 // The ten lines every writer writes, each ending with CR LF, in the system 8-bit encoding.
@@ -64,8 +64,8 @@ struct OpzioniRilette {
 
 // Reads lines 2, 6 and 7 of cartellaProgramma + "Vornel.ini" back by position, without the
 // start-up checks, into `o` value by value. False, with the reason in `errore`, when the file
-// cannot be read, a line is missing or a value lies outside its control's range; the values read
-// before stay in `o`.
+// cannot be read or is not a regular file, a line is missing or a value lies outside its
+// control's range; the values read before stay in `o`.
 bool rileggiOpzioni(const QString& cartellaProgramma, OpzioniRilette& o, QString& errore);
 
 // The messages of a failed creation and a failed reading: the fixed text, two carriage

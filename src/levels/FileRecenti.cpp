@@ -35,7 +35,9 @@ void recenteFallito(FileRecenti& f, int voce) {
 }
 
 QString testoVoce(const FileRecenti& f, int voce) {
-    return QStringLiteral("&%1 ").arg(voce) + f.voci[std::size_t(voce - 1)];
+    // An "&" of the path is shown as itself, not as a second shortcut.
+    return QStringLiteral("&%1 ").arg(voce) +
+           QString(f.voci[std::size_t(voce - 1)]).replace(u'&', QStringLiteral("&&"));
 }
 
 bool voceVisibile(const FileRecenti& f, int voce) {

@@ -23,7 +23,8 @@ void AggiornaRecenti(FileRecenti& f, const QString& P);
 void recenteCaricato(FileRecenti& f, int voce, const QString& caricato);
 void recenteFallito(FileRecenti& f, int voce);
 
-// The menu item's text: "&1 " and the path; the item is visible when the entry holds a path.
+// The menu item's text: "&1 " and the path with each "&" doubled; the item is visible when the
+// entry holds a path.
 QString testoVoce(const FileRecenti& f, int voce);
 bool voceVisibile(const FileRecenti& f, int voce);
 

@@ -23,10 +23,17 @@ Nome NomeLecito(const QString& percorso) {
     if (t.size() != LunghezzaNome) return nome;
     nome.lecito = t.startsWith(QStringLiteral("LEVELS.D")) &&
                   (t.endsWith(QStringLiteral("AT")) || (cifra(t[8]) && cifra(t[9])));
-    nome.percorso = percorso.left(percorso.size() - LunghezzaNome) + t;
-    if (nome.lecito && !QFileInfo::exists(nome.percorso) && QFileInfo::exists(percorso))
-        nome.percorso = percorso;
+    // Where letter case tells names apart, the file chosen is the file used.
+    nome.percorso = QFileInfo::exists(percorso) ? percorso : percorso.left(percorso.size() - LunghezzaNome) + t;
     return nome;
+}
+
+bool sostituisceNonChiesto(const QString& scelto, const QString& daScrivere) {
+    return daScrivere != scelto && QFileInfo::exists(daScrivere);
+}
+
+QString testoSostituzione(const QString& percorso) {
+    return QFileInfo(percorso).fileName() + QStringLiteral(" esiste già.\rVuoi sostituirlo?");
 }
 
 }  // namespace vornel

@@ -174,6 +174,11 @@ bool frmVornel::esporta() {
         attenzione(MessaggioNomeNonLecito);
         return false;
     }
+    if (sostituisceNonChiesto(scelta.path, nome.percorso) &&
+        piattaforma.messageBox(testoSostituzione(nome.percorso), QStringLiteral("Attenzione!"),
+                               Platform::Buttons::YesNo, Platform::Icon::Exclamation,
+                               Platform::Answer::No) != Platform::Answer::Yes)
+        return false;
     const QString prima = r.FileLivelli;
     r.FileLivelli = nome.percorso;
     if (!SalvaLivelli()) {

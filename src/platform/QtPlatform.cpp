@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
@@ -42,11 +43,21 @@ QStringList qtFilters(const QString& filter) {
     return out;
 }
 
+// The window a box or a file dialog belongs to: the program's modal dialog that is open, else the
+// main window. The active window will not do: right after a modal box has closed there is none.
+QWidget* finestraDiRiferimento() {
+    if (QWidget* modale = QApplication::activeModalWidget()) return modale;
+    const QWidgetList finestre = QApplication::topLevelWidgets();
+    for (QWidget* w : finestre)
+        if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
+    return nullptr;
+}
+
 }  // namespace
 
 Platform::Answer QtPlatform::messageBox(const QString& text, const QString& title,
                                         Buttons buttons, Icon icon, Answer defaultButton) {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(finestraDiRiferimento());
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);  // paths and record texts are shown as they are, never as markup
     box.setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
@@ -74,7 +85,7 @@ Platform::Answer QtPlatform::messageBox(const QString& text, const QString& titl
 }
 
 Platform::FileResult QtPlatform::fileDialog(const FileRequest& request) {
-    DialogoFile dialog(QApplication::activeWindow(), request.title);
+    DialogoFile dialog(finestraDiRiferimento(), request.title);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save || !request.mustExist ? QFileDialog::AnyFile
                                                           : QFileDialog::ExistingFile);

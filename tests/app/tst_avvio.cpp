@@ -1,5 +1,6 @@
 #include "AspettoPulsante.h"
 #include "Banco.h"
+#include "Fifo.h"
 #include "LimiteFile.h"
 #include "app/Configurazione.h"
 #include "editor/PulsanteChiave.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace vornel;
@@ -230,16 +232,31 @@ private slots:
         QCOMPARE(b.piattaforma.messages[0].icon, Platform::Icon::Critical);
     }
 
-    void cartellaSenzaPermessoDiCreare() {
+    // Something other than a regular file under the name cannot be read: the start-up ends as
+    // for a corrupt file, at once, and leaves it as it is.
+    void configurazioneNonRegolare_data() {
+        QTest::addColumn<bool>("fifo");  // else a folder
+        QTest::newRow("FIFO senza scrittore") << true;
+        QTest::newRow("cartella") << false;
+    }
+    void configurazioneNonRegolare() {
+        QFETCH(bool, fifo);
         Banco b;
-        // A folder in the way of the file: it can be neither opened as a file nor created.
-        QVERIFY(QDir(b.cartella.path()).mkdir("Vornel.ini"));
+        const QString ini = b.percorso("Vornel.ini");
+        if (fifo) creaFifo(ini);
+        else QVERIFY(QDir(b.cartella.path()).mkdir("Vornel.ini"));
         b.piattaforma.answer(Platform::Answer::Ok);
-        QVERIFY(!b.avvia());
-        QCOMPARE(b.piattaforma.messages.size(), 1);
-        QVERIFY(b.piattaforma.messages[0].text.startsWith(
-            "Impossibile Creare Vornel.ini (File di Configurazione):\r\r"));
-        QVERIFY(b.piattaforma.messages[0].text.size() > 57);
+        frmVornel* f = nullptr;
+        QVERIFY(ritornaDaSola(ini, [&] { f = b.avvia(); }));
+        QVERIFY(!f);
+        QCOMPARE(b.piattaforma.messages,
+                 (QList<ScriptedPlatform::Message>{{MessaggioConfigurazioneCorrotta, QStringLiteral("Errore!"),
+                                                   Platform::Buttons::Ok, Platform::Icon::Critical,
+                                                   Platform::Answer::Ok}}));
+        const QFileInfo info(ini);
+        QVERIFY(fifo ? !info.isFile() && !info.isDir() && info.exists() : info.isDir());
+        QCOMPARE(QDir(b.cartella.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"Vornel.ini"});
     }
 
     // The file system refuses the last bytes of the default file: the program ends with the

@@ -338,8 +338,10 @@ private slots:
 
         Configurazione c;
         const LetturaConfigurazione esito = leggiConfigurazione(cartella + sottocartella, c);
-        QCOMPARE(esito.esito, LetturaConfigurazione::Esito::ErroreCreazione);
-        QVERIFY(!esito.errore.isEmpty());
+        // A folder under the name is no file to read: the reader stops there and creates nothing.
+        QCOMPARE(esito.esito, iniECartella ? LetturaConfigurazione::Esito::Corrotto
+                                           : LetturaConfigurazione::Esito::ErroreCreazione);
+        QCOMPARE(esito.errore.isEmpty(), iniECartella);
         confronta(c, Configurazione{});
         QCOMPARE(leggi(cartella + "unfile"), QByteArray("x"));
         QCOMPARE(QFileInfo(cartella + "Vornel.ini").isDir(), iniECartella);

@@ -1,4 +1,5 @@
 #include "Banco.h"
+#include "Fifo.h"
 #include "FileDiProva.h"
 #include "LimiteFile.h"
 #include "app/Configurazione.h"
@@ -463,9 +464,10 @@ private slots:
     }
 
     void annullaFallito_data() {
-        QTest::addColumn<QStringList>("righe");  // empty: no file
+        QTest::addColumn<QStringList>("righe");  // empty: no file; {"|"}: a FIFO nobody writes to
         QTest::addColumn<bool>("riletti");       // the path and the SPFix flag came back first
         QTest::newRow("file mancante") << QStringList() << false;
+        QTest::newRow("FIFO") << QStringList{"|"} << false;
         QTest::newRow("file corto") << Predefinito.mid(0, 1) << false;
         QTest::newRow("velocità 11") << con(2, "Supaplex=/f/SUPA.EXE", con(6, "Opzioni=NSSNNNNA11")) << true;
     }
@@ -478,15 +480,19 @@ private slots:
         p.piattaforma.chooseFile("/g/SPFIX63.EXE");
         clic(d.cmdCambia);
         d.sliVelocita->setValue(3);
-        if (righe.isEmpty()) QVERIFY(QFile::remove(p.ini()));
-        else scrivi(p.ini(), testoIni(righe));
+        const bool fifo = righe == QStringList{"|"};
+        if (righe.isEmpty() || fifo) QVERIFY(QFile::remove(p.ini()));
+        if (fifo) creaFifo(p.ini());
+        else if (!righe.isEmpty()) scrivi(p.ini(), testoIni(righe));
         p.piattaforma.answer(A::Ok);
-        clic(d.cmdAnnulla);
+        if (fifo) QVERIFY(ritornaDaSola(p.ini(), [&] { clic(d.cmdAnnulla); }));
+        else clic(d.cmdAnnulla);
         p.controllaMessaggio("Impossibile Aprire Vornel.ini (File di Configurazione):\r\r", "Errore!");
         QVERIFY(d.isVisible());
         QVERIFY(!d.tmrAnimazione->isActive());
         QCOMPARE(QFileInfo::exists(p.ini()), !righe.isEmpty());
-        if (!righe.isEmpty()) QCOMPARE(leggi(p.ini()), testoIni(righe));
+        if (fifo) QCOMPARE(QFileInfo(p.ini()).isFile(), false);
+        else if (!righe.isEmpty()) QCOMPARE(leggi(p.ini()), testoIni(righe));
         QCOMPARE(d.lblSupaplex->text(), QString(riletti ? "/f/SUPA.EXE" : "/g/SPFIX63.EXE"));
         QCOMPARE(p.stato.CartellaSupaplex, QString(riletti ? "/f/" : ""));
         QCOMPARE(d.chkSPFix->isChecked(), !riletti);

@@ -1,4 +1,5 @@
 #include "Banco.h"
+#include "DialogoReale.h"
 #include "Fifo.h"
 #include "FileDiProva.h"
 #include "LimiteFile.h"
@@ -11,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMap>
 #include <QTest>
 
 using namespace vornel;
@@ -313,6 +316,114 @@ private slots:
         QCOMPARE(b.stato.recenti.voci[0], b.percorso("LEVELS.D12"));
     }
 
+    // Through the real dialog, in a game folder where letter case tells names apart: the export
+    // replaces no file that no question named, and a chosen name that exists is the file written.
+    void esportaSoloSuFileChiesti_data() {
+        QTest::addColumn<QStringList>("esistenti");  // beside the current levels.d05, each its own bytes
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<int>("filtro");             // picked after typing, from 0; -1: none
+        QTest::addColumn<bool>("domandaDelDialogo"); // Qt's own question, answered Sì
+        QTest::addColumn<int>("risposta");           // to the program's question; -1: none asked
+        QTest::addColumn<QString>("chiesto");        // the file that question names
+        QTest::addColumn<QString>("scritto");        // empty: nothing written
+        const QStringList soloDat{"LEVELS.DAT", "LEVEL.LST"};
+        QTest::newRow("levels.DAT su LEVELS.DAT, No") << soloDat << "levels.DAT" << -1 << false << int(A::No) << "LEVELS.DAT" << "";
+        QTest::newRow("levels.DAT su LEVELS.DAT, Sì")
+            << soloDat << "levels.DAT" << -1 << false << int(A::Yes) << "LEVELS.DAT" << "LEVELS.DAT";
+        QTest::newRow("levels.dat su LEVELS.DAT, No") << soloDat << "levels.dat" << -1 << false << int(A::No) << "LEVELS.DAT" << "";
+        QTest::newRow("LEVELS.d44 su LEVELS.D44, Sì")
+            << QStringList{"LEVELS.D44"} << "LEVELS.d44" << -1 << false << int(A::Yes) << "LEVELS.D44" << "LEVELS.D44";
+        QTest::newRow("il filtro fa di levels.d05 levels.DAT, No")
+            << soloDat << "levels.d05" << 0 << false << int(A::No) << "LEVELS.DAT" << "";
+        QTest::newRow("nome esatto: una sola domanda")
+            << soloDat << "LEVELS.DAT" << -1 << true << -1 << "" << "LEVELS.DAT";
+        QTest::newRow("levels.dat accanto a LEVELS.DAT")
+            << QStringList{"LEVELS.DAT", "levels.dat"} << "levels.dat" << -1 << true << -1 << "" << "levels.dat";
+        QTest::newRow("nome nuovo") << soloDat << "levels.d12" << -1 << false << -1 << "" << "LEVELS.D12";
+    }
+    void esportaSoloSuFileChiesti() {
+        QFETCH(QStringList, esistenti);
+        QFETCH(QString, digitato);
+        QFETCH(int, filtro);
+        QFETCH(bool, domandaDelDialogo);
+        QFETCH(int, risposta);
+        QFETCH(QString, chiesto);
+        QFETCH(QString, scritto);
+        Banco b;
+        QVERIFY(QDir(b.cartella.path()).mkdir("gioco"));
+        frmVornel* f = b.avviaSuLivelli("gioco/levels.d05");
+        QVERIFY(f);
+        const QDir gioco(b.percorso("gioco"));
+        for (const QString& nome : esistenti) scrivi(gioco.filePath(nome), nome.toLatin1());
+        const auto contenuti = [&gioco] {
+            QMap<QString, QByteArray> c;
+            for (const QString& nome : gioco.entryList(QDir::Files)) c[nome] = leggi(gioco.filePath(nome));
+            return c;
+        };
+        const auto prima = contenuti();
+        b.piattaforma.realDialogs = true;
+        QString domanda;
+        b.piattaforma.fileSteps.enqueue([&](QFileDialog& d) {
+            QTRY_VERIFY(!elencati(d).isEmpty());
+            if (filtro < 0) {
+                domanda = scriviNome(d, digitato, domandaDelDialogo ? QMessageBox::Yes : QMessageBox::NoButton);
+                return;
+            }
+            casellaNome(d)->setText(digitato);
+            scegliFiltro(d, filtro);
+            domanda = scriviNome(d, {}, domandaDelDialogo ? QMessageBox::Yes : QMessageBox::NoButton);
+        });
+        if (risposta >= 0) b.piattaforma.answer(A(risposta));
+        QTest::keySequence(f, QKeySequence("Ctrl+E"));
+
+        QCOMPARE(domanda.isEmpty(), !domandaDelDialogo);
+        if (risposta < 0) {
+            QVERIFY(b.piattaforma.messages.isEmpty());
+        } else {
+            QCOMPARE(b.piattaforma.messages,
+                     (QList<ScriptedPlatform::Message>{{chiesto + " esiste già.\rVuoi sostituirlo?",
+                                                        "Attenzione!", Platform::Buttons::YesNo,
+                                                        Platform::Icon::Exclamation, A::No}}));
+        }
+        auto dopo = contenuti();
+        const QString corrente = gioco.filePath(scritto.isEmpty() ? "levels.d05" : scritto);
+        QCOMPARE(b.stato.raccolta.FileLivelli, corrente);
+        QCOMPARE(f->windowTitle(), "Vornel - " + corrente);
+        if (!scritto.isEmpty()) {
+            QCOMPARE(dopo.take(scritto), prima.value("levels.d05"));
+            QVERIFY(!dopo.take(QFileInfo(percorsoFileLista(corrente)).fileName()).isEmpty());
+        }
+        auto restanti = prima;
+        restanti.remove(scritto);
+        restanti.remove(QFileInfo(percorsoFileLista(corrente)).fileName());
+        QCOMPARE(dopo, restanti);
+    }
+
+    // Beside LEVELS.DAT, the chosen levels.dat is the file opened and kept.
+    void apriIlGemelloScelto() {
+        Banco b;
+        QVERIFY(QDir(b.cartella.path()).mkdir("gioco"));
+        frmVornel* f = b.avviaSuLivelli("gioco/LEVELS.DAT");
+        QVERIFY(f);
+        auto altri = Banco::livelliDiProva();
+        altri[4].campo(offset::Titolo) = 'Z';
+        const QString scelto = b.scriviLivelli("gioco/levels.dat", altri);
+        b.piattaforma.realDialogs = true;
+        b.piattaforma.fileSteps.enqueue([](QFileDialog& d) {
+            QTRY_VERIFY(!elencati(d).isEmpty());
+            scriviNome(d, "levels.dat");
+        });
+        QTest::keySequence(f, QKeySequence("Ctrl+A"));
+        QVERIFY(b.piattaforma.messages.isEmpty());
+        QCOMPARE(b.stato.raccolta.FileLivelli, scelto);
+        QCOMPARE(f->windowTitle(), "Vornel - " + scelto);
+        QCOMPARE(b.stato.raccolta.corrente().campo(offset::Titolo), std::uint8_t('Z'));
+        b.piattaforma.answer(A::Ok);  // leave
+        f->close();
+        QVERIFY(b.programmaFinito);
+        QVERIFY(leggi(b.percorso("Vornel.ini")).contains("\r\nLevels1=" + scelto.toLocal8Bit() + "\r\n"));
+    }
+
     void esportaSullaCopiaDiSicurezzaRifiutato() {
         Banco b;
         frmVornel* f = b.avviaSuLivelli();
@@ -410,6 +521,34 @@ private slots:
         QCOMPARE(b.stato.raccolta.FileLivelli, c);
         QCOMPARE(b.stato.recenti.voci, (std::array<QString, 3>{c, b.percorso("LEVELS.D09"), a}));
         QCOMPARE(f->windowTitle(), "Vornel - " + c);
+    }
+
+    // An "&" of a path in a recent entry is shown as itself: the entry's "1" stays its only
+    // shortcut, and the path kept is the path.
+    void eCommercialeNelleVociRecenti() {
+        Banco b;
+        frmVornel* f = b.avviaSuLivelli();
+        QVERIFY(f);
+        QVERIFY(QDir(b.cartella.path()).mkdir("a&b"));
+        const QString scelto = b.scriviLivelli("a&b/LEVELS.D52", Banco::livelliDiProva());
+        b.piattaforma.chooseFile(scelto);
+        QTest::keySequence(f, QKeySequence("Ctrl+A"));
+        QCOMPARE(b.stato.recenti.voci[0], scelto);
+        const auto mostrato = [](const QString& testo) {
+            // As a menu draws it: "&&" is an "&", "&" before another character marks a shortcut.
+            QString visibile, scorciatoie;
+            for (qsizetype i = 0; i < testo.size(); ++i) {
+                if (testo[i] == u'&' && i + 1 < testo.size() && testo[++i] != u'&') scorciatoie += testo[i];
+                visibile += testo[i];
+            }
+            return std::pair{visibile, scorciatoie};
+        };
+        const auto [entrata1, scorciatoie1] = mostrato(f->voceMenu("mnuUltimoItem")->text());
+        QCOMPARE(entrata1, "1 " + scelto);
+        QCOMPARE(scorciatoie1, QStringLiteral("1"));
+        const auto [entrata2, scorciatoie2] = mostrato(f->voceMenu("mnuPenultimoItem")->text());
+        QCOMPARE(entrata2, "2 " + b.percorso("LEVELS.D05"));
+        QCOMPARE(scorciatoie2, QStringLiteral("2"));
     }
 
     void fileRecenti() {

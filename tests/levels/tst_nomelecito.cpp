@@ -50,26 +50,33 @@ private slots:
         if (lecito) QCOMPARE(nome.percorso, daConservare);
     }
 
-    // Where letter cases count, an existing file chosen under other capitals still opens.
+    // Where letter cases count, the file chosen is the file used; the upper-cased path stands
+    // only for a name that names no file, and replacing a file under it must be asked.
     void fileEsistenti_data() {
         QTest::addColumn<QStringList>("esistenti");
         QTest::addColumn<QString>("scelto");
         QTest::addColumn<QString>("daConservare");
+        QTest::addColumn<bool>("domanda");  // the write replaces a file the dialog did not name
 
-        QTest::newRow("solo levels.dat")
-            << QStringList{"levels.dat"} << "levels.dat" << "levels.dat";
-        QTest::newRow("solo Levels.D05")
-            << QStringList{"Levels.D05"} << "Levels.D05" << "Levels.D05";
-        QTest::newRow("entrambi") << QStringList{"levels.dat", "LEVELS.DAT"} << "levels.dat"
-                                  << "LEVELS.DAT";
-        QTest::newRow("solo LEVELS.DAT") << QStringList{"LEVELS.DAT"} << "levels.dat"
-                                         << "LEVELS.DAT";
-        QTest::newRow("nessuno (esportazione)") << QStringList{} << "levels.d12" << "LEVELS.D12";
+        QTest::newRow("solo levels.dat") << QStringList{"levels.dat"} << "levels.dat" << "levels.dat" << false;
+        QTest::newRow("solo Levels.D05") << QStringList{"Levels.D05"} << "Levels.D05" << "Levels.D05" << false;
+        QTest::newRow("entrambi, scelto levels.dat")
+            << QStringList{"levels.dat", "LEVELS.DAT"} << "levels.dat" << "levels.dat" << false;
+        QTest::newRow("entrambi, scelto LEVELS.DAT")
+            << QStringList{"levels.dat", "LEVELS.DAT"} << "LEVELS.DAT" << "LEVELS.DAT" << false;
+        QTest::newRow("solo LEVELS.DAT, scelto levels.DAT")
+            << QStringList{"LEVELS.DAT"} << "levels.DAT" << "LEVELS.DAT" << true;
+        QTest::newRow("solo LEVELS.D44, scelto LEVELS.d44")
+            << QStringList{"LEVELS.D44"} << "LEVELS.d44" << "LEVELS.D44" << true;
+        QTest::newRow("solo levels.d05, scelto levels.DAT")
+            << QStringList{"levels.d05"} << "levels.DAT" << "LEVELS.DAT" << false;
+        QTest::newRow("nessuno (esportazione)") << QStringList{} << "levels.d12" << "LEVELS.D12" << false;
     }
     void fileEsistenti() {
         QFETCH(QStringList, esistenti);
         QFETCH(QString, scelto);
         QFETCH(QString, daConservare);
+        QFETCH(bool, domanda);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         for (const QString& nome : esistenti) {
@@ -79,6 +86,7 @@ private slots:
         const Nome nome = NomeLecito(dir.filePath(scelto));
         QVERIFY(nome.lecito);
         QCOMPARE(nome.percorso, dir.filePath(daConservare));
+        QCOMPARE(sostituisceNonChiesto(dir.filePath(scelto), nome.percorso), domanda);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "DialogoReale.h"
 #include "FileDiProva.h"
 #include "levels/Demo.h"
 #include "game/Opzioni.h"
@@ -36,56 +37,10 @@ QStringList ordinati(QStringList nomi) {
     return nomi;
 }
 
-// The files the dialog lists in the folder it shows.
-QStringList elencati(const QFileDialog& d) {
-    const auto* vista = d.findChild<QListView*>(QStringLiteral("listView"));
-    const auto* modello = qobject_cast<const QFileSystemModel*>(vista->model());
-    QStringList nomi;
-    for (int i = 0; i < modello->rowCount(vista->rootIndex()); ++i) {
-        const QModelIndex voce = modello->index(i, 0, vista->rootIndex());
-        if (!modello->isDir(voce)) nomi << modello->fileName(voce);
-    }
-    return ordinati(nomi);
-}
-
-QComboBox* tipiFile(const QFileDialog& d) { return d.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")); }
-QLineEdit* casellaNome(const QFileDialog& d) { return d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
-
 QStringList didascalie(const QFileDialog& d) {
     QStringList testi;
     for (int i = 0; i < tipiFile(d)->count(); ++i) testi << tipiFile(d)->itemText(i);
     return testi;
-}
-
-// Picks filter entry `indice` (from 0) with the mouse in the dropped-down list of file types.
-void scegliFiltro(const QFileDialog& d, int indice) {
-    QComboBox* tipi = tipiFile(d);
-    tipi->showPopup();
-    QAbstractItemView* lista = tipi->view();
-    QTRY_VERIFY(lista->isVisible());
-    const QRect voce = lista->visualRect(lista->model()->index(indice, 0));
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, voce.center());
-    QTRY_VERIFY(!lista->isVisible());
-    QCOMPARE(tipi->currentIndex(), indice);
-}
-
-// Types `nome` over the file-name box's text and presses Enter. A message box that this shows is
-// closed and fails the test.
-void scriviNome(const QFileDialog& d, const QString& nome) {
-    QLineEdit* casella = casellaNome(d);
-    casella->setFocus();
-    casella->selectAll();
-    QTest::keyClicks(casella, nome);
-    QObject attesa;
-    QString avviso;
-    QTimer::singleShot(0, &attesa, [&avviso] {
-        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            avviso = m->text();
-            m->reject();
-        }
-    });
-    QTest::keyClick(casella, Qt::Key_Return);
-    QVERIFY2(avviso.isEmpty(), qPrintable(avviso));
 }
 
 // Shows the real file dialog for `richiesta` and runs `passi` inside it; the dialog is cancelled

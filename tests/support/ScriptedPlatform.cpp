@@ -1,6 +1,11 @@
 #include "ScriptedPlatform.h"
 
+#include "DialogoReale.h"
 #include "platform/QtPlatform.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <QTest>
 
@@ -12,6 +17,20 @@ QStringList ScriptedPlatform::texts() const {
     return out;
 }
 
+namespace {
+
+QMessageBox::StandardButton pulsante(Platform::Answer a) {
+    switch (a) {
+    case Platform::Answer::Ok: return QMessageBox::Ok;
+    case Platform::Answer::Cancel: return QMessageBox::Cancel;
+    case Platform::Answer::Yes: return QMessageBox::Yes;
+    case Platform::Answer::No: return QMessageBox::No;
+    }
+    return QMessageBox::NoButton;
+}
+
+}  // namespace
+
 Platform::Answer ScriptedPlatform::messageBox(const QString& text, const QString& title,
                                               Buttons buttons, Icon icon, Answer defaultButton) {
     messages.append(Message{text, title, buttons, icon, defaultButton});
@@ -21,18 +40,30 @@ Platform::Answer ScriptedPlatform::messageBox(const QString& text, const QString
                      __LINE__);
         return defaultButton;
     }
-    return answers.dequeue();
+    const Answer risposta = answers.dequeue();
+    if (!realDialogs) return risposta;
+    nelModale<QMessageBox>([this, risposta](QMessageBox& box) {
+        parents << box.parentWidget();
+        box.button(pulsante(risposta))->click();
+    });
+    return QtPlatform().messageBox(text, title, buttons, icon, defaultButton);
 }
 
 Platform::FileResult ScriptedPlatform::fileDialog(const FileRequest& request) {
     fileRequests.append(request);
     if (onFileDialog) onFileDialog(request);
-    if (fileResults.isEmpty()) {
+    if (realDialogs ? fileSteps.isEmpty() : fileResults.isEmpty()) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected file dialog: ") + request.title),
                      __FILE__, __LINE__);
         return FileResult{};
     }
-    return fileResults.dequeue();
+    if (!realDialogs) return fileResults.dequeue();
+    nelModale<QFileDialog>([this, passi = fileSteps.dequeue()](QFileDialog& d) {
+        parents << d.parentWidget();
+        passi(d);
+        if (d.isVisible()) d.reject();
+    });
+    return QtPlatform().fileDialog(request);
 }
 
 void ScriptedPlatform::showModal(QDialog& dialog) {
@@ -41,9 +72,18 @@ void ScriptedPlatform::showModal(QDialog& dialog) {
                      __FILE__, __LINE__);
         return;
     }
-    dialog.show();
-    modalActions.dequeue()(dialog);
-    dialog.hide();
+    auto azione = modalActions.dequeue();
+    if (!realDialogs) {
+        dialog.show();
+        azione(dialog);
+        dialog.hide();
+        return;
+    }
+    QTimer::singleShot(0, &dialog, [&dialog, azione] {
+        azione(dialog);
+        dialog.hide();
+    });
+    QtPlatform().showModal(dialog);
 }
 
 bool ScriptedPlatform::changeFolder(const QString& folder) {

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 
 #include <QDialog>
+#include <QFileDialog>
 #include <QList>
 #include <QQueue>
 #include <QTest>
@@ -46,6 +47,13 @@ public:
     QStringList printTitles;  // the job title of each print
     bool printResult = true;
     bool realPrint = false;  // print through QtPlatform on the system's default printer instead
+    // Qt's own message boxes, file dialogs and modal dialogs instead, through QtPlatform: each
+    // box is answered from `answers` with its button, each file dialog runs the next of
+    // `fileSteps` (and is cancelled when they leave it open), each modal dialog the next of
+    // `modalActions` inside its exec().
+    bool realDialogs = false;
+    QQueue<std::function<void(QFileDialog&)>> fileSteps;
+    QList<QWidget*> parents;  // with realDialogs: the parent of each box and file dialog, in order
 
     void answer(Answer a) { answers.enqueue(a); }
     void chooseFile(const QString& path, int filterIndex = 1) {
