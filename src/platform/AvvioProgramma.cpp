@@ -48,20 +48,16 @@ bool nomeDos(QStringView nome) {
            std::all_of(base.begin(), base.end(), lecito) && std::all_of(estensione.begin(), estensione.end(), lecito);
 }
 
-// Every part a DOS name: a path that leaves the folder has a ".." part.
-bool percorsoDos(const QString& percorso) {
+// The DOS form ("\" between the names) of a path made of DOS names; nothing for any other path
+// (one that leaves the folder has a ".." part).
+std::optional<QString> percorsoDos(const QString& percorso) {
     const QStringList parti = percorso.split(QLatin1Char('/'));
-    return std::all_of(parti.begin(), parti.end(), [](const QString& p) { return nomeDos(p); });
+    if (!std::all_of(parti.begin(), parti.end(), [](const QString& p) { return nomeDos(p); })) return std::nullopt;
+    return parti.join(QLatin1Char('\\'));
 }
 
 // A batch line expands %...%: a "%" of the text is written twice.
 QString senzaEspansioni(QString testo) { return testo.replace(QLatin1Char('%'), QStringLiteral("%%")); }
-
-QString argomentoDos(QString argomento) {
-    for (qsizetype i = 1; i < argomento.size(); ++i)
-        if (argomento[i] == u'/') argomento[i] = u'\\';
-    return argomento;
-}
 
 }  // namespace
 
@@ -69,14 +65,20 @@ std::optional<Avvio> avvioDosbox(const QString& dosbox, const QString& programma
                                  const QStringList& argomenti, const QString& cartella) {
     const QString relativo =
         QDir(QFileInfo(cartella).absoluteFilePath()).relativeFilePath(QFileInfo(programma).absoluteFilePath());
-    if (!percorsoDos(relativo)) return std::nullopt;
+    const auto eseguibile = percorsoDos(relativo);
+    if (!eseguibile) return std::nullopt;
     QString coda;
     for (const QString& a : argomenti) {
-        if (a.startsWith(u':') && !percorsoDos(a.mid(1))) return std::nullopt;
-        coda += u' ' + argomentoDos(a);
+        if (!a.startsWith(u':')) {
+            coda += u' ' + a;
+            continue;
+        }
+        const auto demo = percorsoDos(a.mid(1));
+        if (!demo) return std::nullopt;
+        coda += QStringLiteral(" :") + *demo;
     }
     if (!lecitoPerDos(coda) || coda.toLocal8Bit().size() > CodaDosMassima) return std::nullopt;
-    const QString comando = QString(relativo).replace(QLatin1Char('/'), QLatin1Char('\\')) + coda;
+    const QString comando = *eseguibile + coda;
     // -noautoexec: the user's own DOSBox settings may mount a drive C of their own.
     return Avvio{dosbox,
                  {QStringLiteral("-noconsole"), QStringLiteral("-noautoexec"), QStringLiteral("-c"),

@@ -82,6 +82,8 @@ private slots:
                                  << "SPFIX63.EXE /5 # D *3 !07";
         QTest::newRow("demo in una sottocartella") << exe << QStringList{":DEMOS/X.SP", "@", "&2"} << gioco
                                                    << "SPFIX63.EXE :DEMOS\\X.SP @ &2";
+        QTest::newRow("barre fuori dal demo") << exe << QStringList{"/5", "&1/", "*3/"} << gioco
+                                              << "SPFIX63.EXE /5 &1/ *3/";
         QTest::newRow("gioco senza argomenti") << "/g/SUPAPLEX.EXE" << QStringList{} << "/g/" << "SUPAPLEX.EXE";
         QTest::newRow("gioco in una sottocartella") << "/g/BIN/SUPAPLEX.EXE" << QStringList{} << "/g/"
                                                     << "BIN\\SUPAPLEX.EXE";
