@@ -78,7 +78,10 @@ std::optional<Avvio> avvioDosbox(const QString& dosbox, const QString& programma
         coda += QStringLiteral(" :") + *demo;
     }
     if (!lecitoPerDos(coda) || coda.toLocal8Bit().size() > CodaDosMassima) return std::nullopt;
-    const QString comando = *eseguibile + coda;
+    // By its full name, which DOSBox's shell never takes for one of its commands (DIR, CD, ...)
+    // nor strips of a leading "@"; a batch file through "call", so that the "exit" after it runs.
+    const bool batch = QFileInfo(programma).suffix().toUpper() == u"BAT";
+    const QString comando = (batch ? QStringLiteral("call C:\\") : QStringLiteral("C:\\")) + *eseguibile + coda;
     // -noautoexec: the user's own DOSBox settings may mount a drive C of their own.
     return Avvio{dosbox,
                  {QStringLiteral("-noconsole"), QStringLiteral("-noautoexec"), QStringLiteral("-c"),

@@ -24,13 +24,14 @@ struct Avvio {
 constexpr int CodaDosMassima = 126;
 
 // DOSBox's arguments for a DOS program in `cartella`, to be started with `cartella` as its
-// working folder: that folder mounted as drive C, C: made current, the program's path inside the
-// folder and the arguments joined by blanks as the DOS command, then DOSBox ends. The folder's
-// own name never reaches a DOSBox command. The demo's path, in the argument beginning with ":"
-// (the game's demo switch), gets "\" between its names; every other argument passes unchanged.
-// Nothing when the program's path inside the folder, or the demo's, is not made of DOS 8.3 names;
-// when the command holds a control character or one that the DOS shell would take as quoting or
-// redirection (" < > |); or when the arguments do not fit a DOS command tail.
+// working folder: that folder mounted as drive C, C: made current, the program's full DOS name
+// (C:\ and its path inside the folder; after "call" for a ".BAT") and the arguments joined by
+// blanks as the DOS command, then DOSBox ends. The folder's own name never reaches a DOSBox
+// command. The demo's path, in the argument beginning with ":" (the game's demo switch), gets "\"
+// between its names; every other argument passes unchanged. Nothing when the program's path
+// inside the folder, or the demo's, is not made of DOS 8.3 names; when the command holds a control
+// character or one that the DOS shell would take as quoting or redirection (" < > |); or when the
+// arguments do not fit a DOS command tail.
 std::optional<Avvio> avvioDosbox(const QString& dosbox, const QString& programma,
                                  const QStringList& argomenti, const QString& cartella);
 

@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <optional>
+
 using namespace vornel;
 
 namespace {
@@ -34,6 +36,7 @@ struct Gioco {
     Banco b;
     frmVornel* f = nullptr;
     QString cartellaGioco, gioco, file;
+    std::optional<DosboxSorvegliato> dosbox;
 
     struct Opzioni {
         QString nomeFile = QStringLiteral("super plex/LEVELS.D07");  // relative to the program folder
@@ -78,9 +81,16 @@ struct Gioco {
         scriviGiocoNativo(gioco);
         b.piattaforma.realStart = true;
     }
+    // A batch game hands its five arguments to the DOS program P.COM beside it.
     void giocoDos() {
         preparaDosboxSenzaSchermo(b.percorso(QStringLiteral("casa")));
-        scriviProgrammaCoda(gioco);
+        if (gioco.endsWith(QStringLiteral(".BAT"))) {
+            scrivi(gioco, "P.COM %1 %2 %3 %4 %5\r\n");
+            scriviProgrammaCoda(cartellaGioco + QStringLiteral("P.COM"));
+        } else {
+            scriviProgrammaCoda(gioco);
+        }
+        dosbox.emplace(b.percorso(QStringLiteral("sorveglianza")));
         b.piattaforma.realStart = true;
     }
     // A demo file in the game folder whose record is the blank level, followed by its moves.
@@ -304,6 +314,38 @@ private slots:
         g.gioca();
         QTRY_COMPARE_WITH_TIMEOUT(leggi(g.cartellaGioco + QStringLiteral("CODA.TXT")), QByteArray(" /5 # D *3 !07"),
                                   30000);
+        QVERIFY(g.b.piattaforma.messages.isEmpty());
+    }
+
+    // Names that DOSBox's shell would take for something else: the game runs with its tail, and
+    // DOSBox ends after it.
+    void nomiPerDosbox_data() {
+        QTest::addColumn<QString>("eseguibile");
+        QTest::addColumn<QString>("demo");  // in the game folder; empty: F5
+        QTest::addColumn<QByteArray>("coda");
+        const QByteArray livello(" /5 # D *3 !07");
+        QTest::newRow("gioco col nome di un comando di DOSBox") << "DIR.EXE" << "" << livello;
+        QTest::newRow("gioco che comincia con @") << "@SP.EXE" << "" << livello;
+        QTest::newRow("gioco batch") << "SPFIX.BAT" << "" << livello;
+    }
+    void nomiPerDosbox() {
+        QFETCH(QString, eseguibile);
+        QFETCH(QString, demo);
+        QFETCH(QByteArray, coda);
+        QVERIFY2(dosboxInstallato(), "dosbox is not installed: run scripts/setup.sh");
+        Gioco::Opzioni o;
+        o.eseguibile = eseguibile;
+        Gioco g(o);
+        QVERIFY(g.f);
+        g.giocoDos();
+        if (demo.isEmpty()) {
+            g.gioca();
+        } else {
+            g.b.piattaforma.chooseFile(g.scriviDemo(demo));
+            g.demo();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(leggi(g.cartellaGioco + QStringLiteral("CODA.TXT")), coda, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(g.dosbox->finito(), 30000);
         QVERIFY(g.b.piattaforma.messages.isEmpty());
     }
 

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <signal.h>
+
 namespace vornel {
 
 void scriviProgrammaCoda(const QString& percorso) {
@@ -41,5 +43,25 @@ void preparaDosboxSenzaSchermo(const QString& casa) {
     qputenv("SDL_VIDEODRIVER", "dummy");
     qputenv("SDL_AUDIODRIVER", "dummy");
 }
+
+DosboxSorvegliato::DosboxSorvegliato(const QString& c) : cartella(c), pathPrima(qgetenv("PATH")) {
+    QDir().mkpath(cartella);
+    const QByteArray dosbox = QStandardPaths::findExecutable(QStringLiteral("dosbox")).toLocal8Bit();
+    const QByteArray qui = cartella.toLocal8Bit();
+    scrivi(cartella + QStringLiteral("/dosbox"), "#!/bin/sh\n'" + dosbox + "' \"$@\" &\necho $! > '" + qui +
+                                                     "/pid'\nwait $!\n: > '" + qui + "/finito'\n");
+    QFile::setPermissions(cartella + QStringLiteral("/dosbox"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", qui + ':' + pathPrima);
+}
+
+DosboxSorvegliato::~DosboxSorvegliato() {
+    qputenv("PATH", pathPrima);
+    bool numero = false;
+    const int pid = leggi(cartella + QStringLiteral("/pid")).trimmed().toInt(&numero);
+    if (numero && pid > 0 && !finito()) ::kill(pid, SIGKILL);
+}
+
+bool DosboxSorvegliato::finito() const { return QFile::exists(cartella + QStringLiteral("/finito")); }
 
 }  // namespace vornel

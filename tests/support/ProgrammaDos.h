@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace vornel {
@@ -21,5 +22,21 @@ void cartelleDiGiocoDos();
 
 // Runs DOSBox headless for the tests: no window, no sound, a temporary home for its settings.
 void preparaDosboxSenzaSchermo(const QString& casa);
+
+// While it lives, the program start finds on PATH a script that runs DOSBox and records when it
+// has ended, so a test can wait for the end with a limit. A DOSBox still running when it goes is
+// ended.
+class DosboxSorvegliato {
+public:
+    explicit DosboxSorvegliato(const QString& cartella);  // for the script and its records
+    ~DosboxSorvegliato();
+    DosboxSorvegliato(const DosboxSorvegliato&) = delete;
+    DosboxSorvegliato& operator=(const DosboxSorvegliato&) = delete;
+    bool finito() const;  // the DOSBox last started has ended
+
+private:
+    QString cartella;
+    QByteArray pathPrima;
+};
 
 }  // namespace vornel
