@@ -48,12 +48,18 @@ bool nomeDos(QStringView nome) {
            std::all_of(base.begin(), base.end(), lecito) && std::all_of(estensione.begin(), estensione.end(), lecito);
 }
 
-// The DOS form ("\" between the names) of a path made of DOS names; nothing for any other path
-// (one that leaves the folder has a ".." part).
-std::optional<QString> percorsoDos(const QString& percorso) {
+// The longest name DOSBox opens a file by: a path from the root, or "C:\" and one.
+constexpr int NomeDosboxMassimo = 79;
+
+// `radice` followed by the DOS form ("\" between the names) of a path made of DOS names, when
+// DOSBox can open that name; nothing for any other path (one that leaves the folder has a ".."
+// part).
+std::optional<QString> nomeDosbox(const QString& radice, const QString& percorso) {
     const QStringList parti = percorso.split(QLatin1Char('/'));
     if (!std::all_of(parti.begin(), parti.end(), [](const QString& p) { return nomeDos(p); })) return std::nullopt;
-    return parti.join(QLatin1Char('\\'));
+    const QString nome = radice + parti.join(QLatin1Char('\\'));
+    if (nome.size() > NomeDosboxMassimo) return std::nullopt;
+    return nome;
 }
 
 // A batch line expands %...%: a "%" of the text is written twice.
@@ -65,7 +71,9 @@ std::optional<Avvio> avvioDosbox(const QString& dosbox, const QString& programma
                                  const QStringList& argomenti, const QString& cartella) {
     const QString relativo =
         QDir(QFileInfo(cartella).absoluteFilePath()).relativeFilePath(QFileInfo(programma).absoluteFilePath());
-    const auto eseguibile = percorsoDos(relativo);
+    // By its full name, which DOSBox's shell never takes for one of its commands (DIR, CD, ...)
+    // nor strips of a leading "@".
+    const auto eseguibile = nomeDosbox(QStringLiteral("C:\\"), relativo);
     if (!eseguibile) return std::nullopt;
     QString coda;
     for (const QString& a : argomenti) {
@@ -73,15 +81,14 @@ std::optional<Avvio> avvioDosbox(const QString& dosbox, const QString& programma
             coda += u' ' + a;
             continue;
         }
-        const auto demo = percorsoDos(a.mid(1));
+        const auto demo = nomeDosbox(QString(), a.mid(1));  // opened from the root, C:'s current folder
         if (!demo) return std::nullopt;
         coda += QStringLiteral(" :") + *demo;
     }
     if (!lecitoPerDos(coda) || coda.toLocal8Bit().size() > CodaDosMassima) return std::nullopt;
-    // By its full name, which DOSBox's shell never takes for one of its commands (DIR, CD, ...)
-    // nor strips of a leading "@"; a batch file through "call", so that the "exit" after it runs.
+    // A batch file through "call", so that the "exit" after it runs.
     const bool batch = QFileInfo(programma).suffix().toUpper() == u"BAT";
-    const QString comando = (batch ? QStringLiteral("call C:\\") : QStringLiteral("C:\\")) + *eseguibile + coda;
+    const QString comando = (batch ? QStringLiteral("call ") : QString()) + *eseguibile + coda;
     // -noautoexec: the user's own DOSBox settings may mount a drive C of their own.
     return Avvio{dosbox,
                  {QStringLiteral("-noconsole"), QStringLiteral("-noautoexec"), QStringLiteral("-c"),

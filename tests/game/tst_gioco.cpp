@@ -317,9 +317,9 @@ private slots:
         QVERIFY(g.b.piattaforma.messages.isEmpty());
     }
 
-    // Names that DOSBox's shell would take for something else: the game runs with its tail, and
-    // DOSBox ends after it.
-    void nomiPerDosbox_data() {
+    // Names that DOSBox's shell would take for something else, and a demo at the longest path
+    // DOSBox opens: the game runs with its tail, opens the demo, and DOSBox ends after it.
+    void nomiAlLimiteDiDosbox_data() {
         QTest::addColumn<QString>("eseguibile");
         QTest::addColumn<QString>("demo");  // in the game folder; empty: F5
         QTest::addColumn<QByteArray>("coda");
@@ -327,8 +327,12 @@ private slots:
         QTest::newRow("gioco col nome di un comando di DOSBox") << "DIR.EXE" << "" << livello;
         QTest::newRow("gioco che comincia con @") << "@SP.EXE" << "" << livello;
         QTest::newRow("gioco batch") << "SPFIX.BAT" << "" << livello;
+        const QString otto = QStringLiteral("DDDDDDDD/").repeated(8);
+        QTest::newRow("demo di 79 caratteri") << "SPFIX63.EXE" << otto + "ABCD.SP"
+                                              << (" :" + QString(otto).replace(u'/', u'\\') + "ABCD.SP # D *3|aperto")
+                                                     .toLatin1();
     }
-    void nomiPerDosbox() {
+    void nomiAlLimiteDiDosbox() {
         QFETCH(QString, eseguibile);
         QFETCH(QString, demo);
         QFETCH(QByteArray, coda);
@@ -358,6 +362,7 @@ private slots:
         QTest::newRow("demo in una cartella dal nome lungo") << "SPFIX63.EXE" << "DEMOSLONGNAME/X.SP";
         QTest::newRow("demo con uno spazio") << "SPFIX63.EXE" << "my demo.sp";
         QTest::newRow("demo con una lettera accentata") << "SPFIX63.EXE" << "\u00e9.SP";
+        QTest::newRow("demo di 80 caratteri") << "SPFIX63.EXE" << QStringLiteral("DDDDDDDD/").repeated(8) + "ABCDE.SP";
     }
     void nomiCheDosNonApre() {
         QFETCH(QString, eseguibile);
@@ -518,7 +523,7 @@ private slots:
         g.b.piattaforma.chooseFile(demo);
         g.demo();
         QTRY_COMPARE_WITH_TIMEOUT(leggi(g.cartellaGioco + QStringLiteral("CODA.TXT")),
-                                  QByteArray(" :DEMOS\\X.SP # D *3"), 30000);
+                                  QByteArray(" :DEMOS\\X.SP # D *3|aperto"), 30000);
         QVERIFY(g.b.piattaforma.messages.isEmpty());
     }
 };

@@ -121,6 +121,17 @@ private slots:
             << "/g/abcdefgh/Gioco.Exe" << QStringList{":!#$%&'()/-@^_`{}~.z09", ":DEMO"} << "/g/"
             << "C:\\abcdefgh\\Gioco.Exe :!#$%%&'()\\-@^_`{}~.z09 :DEMO";
 
+        // The longest names DOSBox opens a file by: a demo's path of 79 characters, C:\\ and 76.
+        const QString otto = QStringLiteral("DDDDDDDD/").repeated(8), sette = QStringLiteral("DDDDDDDD/").repeated(7);
+        const auto dos = [](QString percorso) { return percorso.replace(QLatin1Char('/'), QLatin1Char('\\')); };
+        QTest::newRow("demo di 79 caratteri") << exe << QStringList{":" + otto + "ABCD.SP"} << gioco
+                                              << "C:\\SPFIX63.EXE :" + dos(otto) + "ABCD.SP";
+        QTest::newRow("demo di 80 caratteri") << exe << QStringList{":" + otto + "ABCDE.SP"} << gioco << rifiutato;
+        QTest::newRow("gioco di 79 caratteri") << "/g/" + sette + "DDDD/ABCD.EXE" << QStringList{} << "/g/"
+                                               << "C:\\" + dos(sette) + "DDDD\\ABCD.EXE";
+        QTest::newRow("gioco di 80 caratteri") << "/g/" + sette + "DDDDD/ABCD.EXE" << QStringList{} << "/g/"
+                                               << rifiutato;
+
         // What the DOS shell would take as a command of its own, quoting or redirection.
         for (const char* testo : {"\"", "<", ">", "|", "\n", "\r", "\t", "\x7f", "\u0085", "\u009f", "\u2028",
                                   "\u2029"})
@@ -191,6 +202,20 @@ private slots:
                                           QStringLiteral("*3"), QStringLiteral("!07")},
                                          gioco));
         QTRY_COMPARE_WITH_TIMEOUT(leggi(gioco + QStringLiteral("CODA.TXT")), QByteArray(" /5 # D *3 !07"), 30000);
+    }
+
+    // The game by the longest full name DOSBox runs, C:\\ and a path of 76 characters.
+    void avvioInDosboxDelNomePiuLungo() {
+        QVERIFY2(dosboxInstallato(), "dosbox is not installed: run scripts/setup.sh");
+        QTemporaryDir radice;
+        preparaDosboxSenzaSchermo(radice.filePath(QStringLiteral("casa")));
+        const QString gioco = radice.filePath(QStringLiteral("gioco/"));
+        const QString cartella = gioco + QStringLiteral("DDDDDDDD/").repeated(7) + QStringLiteral("DDDD/");
+        QVERIFY(QDir().mkpath(cartella));
+        scriviProgrammaCoda(cartella + QStringLiteral("ABCD.EXE"));
+        QtPlatform piattaforma;
+        QVERIFY(piattaforma.startProgram(cartella + QStringLiteral("ABCD.EXE"), {QStringLiteral("/5")}, gioco));
+        QTRY_COMPARE_WITH_TIMEOUT(leggi(gioco + QStringLiteral("CODA.TXT")), QByteArray(" /5"), 30000);
     }
 
     void avvioImpossibile() {

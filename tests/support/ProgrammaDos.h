@@ -6,7 +6,9 @@
 namespace vornel {
 
 // Writes a tiny DOS program (a .COM image, whatever its name) that writes its command tail,
-// as DOS hands it over, into the file CODA.TXT of its current drive, then ends.
+// as DOS hands it over, into the file CODA.TXT of its current folder, then ends. When the tail
+// holds a demo switch ":", the program opens the file named after it, and "|aperto" follows the
+// tail when that file opened.
 void scriviProgrammaCoda(const QString& percorso);
 
 // Writes a native game: a shell script with the run permission that writes its arguments, each
