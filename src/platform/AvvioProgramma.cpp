@@ -48,15 +48,25 @@ bool nomeDos(QStringView nome) {
            std::all_of(base.begin(), base.end(), lecito) && std::all_of(estensione.begin(), estensione.end(), lecito);
 }
 
+// DOS takes a name whose part before the dot is one of its devices for that device, whatever the
+// extension; EMMXXXX0 is DOSBox's memory manager.
+bool dispositivoDos(QStringView nome) {
+    static const QStringList dispositivi{"CON",  "PRN",  "AUX",  "NUL",  "CLOCK$", "COM1",    "COM2",
+                                         "COM3", "COM4", "LPT1", "LPT2", "LPT3",   "EMMXXXX0"};
+    return dispositivi.contains(nome.left(nome.indexOf(u'.')), Qt::CaseInsensitive);
+}
+
 // The longest name DOSBox opens a file by: a path from the root, or "C:\" and one.
 constexpr int NomeDosboxMassimo = 79;
 
-// `radice` followed by the DOS form ("\" between the names) of a path made of DOS names, when
-// DOSBox can open that name; nothing for any other path (one that leaves the folder has a ".."
-// part).
+// `radice` followed by the DOS form ("\" between the names) of a path made of DOS names whose
+// last is no device, when DOSBox can open that name; nothing for any other path (one that leaves
+// the folder has a ".." part).
 std::optional<QString> nomeDosbox(const QString& radice, const QString& percorso) {
     const QStringList parti = percorso.split(QLatin1Char('/'));
-    if (!std::all_of(parti.begin(), parti.end(), [](const QString& p) { return nomeDos(p); })) return std::nullopt;
+    if (!std::all_of(parti.begin(), parti.end(), [](const QString& p) { return nomeDos(p); }) ||
+        dispositivoDos(parti.last()))
+        return std::nullopt;
     const QString nome = radice + parti.join(QLatin1Char('\\'));
     if (nome.size() > NomeDosboxMassimo) return std::nullopt;
     return nome;

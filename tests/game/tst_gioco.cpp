@@ -317,22 +317,36 @@ private slots:
         QVERIFY(g.b.piattaforma.messages.isEmpty());
     }
 
-    // Names that DOSBox's shell would take for something else, and a demo at the longest path
-    // DOSBox opens: the game runs with its tail, opens the demo, and DOSBox ends after it.
-    void nomiAlLimiteDiDosbox_data() {
+    // A DOS game's names in the real DOSBox. Names that DOS cannot open or takes for a device: the
+    // game is not started, and the command says so. Names that DOSBox's shell would take for
+    // something else, a demo in a folder named like a device and one at the longest path DOSBox
+    // opens: the game runs with its tail, opens the demo, and DOSBox ends after it.
+    void nomiDelGiocoDos_data() {
         QTest::addColumn<QString>("eseguibile");
-        QTest::addColumn<QString>("demo");  // in the game folder; empty: F5
-        QTest::addColumn<QByteArray>("coda");
+        QTest::addColumn<QString>("demo");      // in the game folder; empty: F5
+        QTest::addColumn<QByteArray>("coda");  // null: not started
+        const QByteArray rifiutato;
+        const QString otto = QStringLiteral("DDDDDDDD/").repeated(8);
+        QTest::newRow("gioco dal nome lungo") << "SPFIX63-PATCHED.EXE" << "" << rifiutato;
+        QTest::newRow("gioco con uno spazio") << "SUPA PLEX.EXE" << "" << rifiutato;
+        QTest::newRow("demo in una cartella dal nome lungo") << "SPFIX63.EXE" << "DEMOSLONGNAME/X.SP" << rifiutato;
+        QTest::newRow("demo con uno spazio") << "SPFIX63.EXE" << "my demo.sp" << rifiutato;
+        QTest::newRow("demo con una lettera accentata") << "SPFIX63.EXE" << "\u00e9.SP" << rifiutato;
+        QTest::newRow("demo CON.SP") << "SPFIX63.EXE" << "CON.SP" << rifiutato;
+        QTest::newRow("gioco Nul.exe") << "Nul.exe" << "" << rifiutato;
+        QTest::newRow("demo di 80 caratteri") << "SPFIX63.EXE" << otto + "ABCDE.SP" << rifiutato;
+
         const QByteArray livello(" /5 # D *3 !07");
         QTest::newRow("gioco col nome di un comando di DOSBox") << "DIR.EXE" << "" << livello;
         QTest::newRow("gioco che comincia con @") << "@SP.EXE" << "" << livello;
         QTest::newRow("gioco batch") << "SPFIX.BAT" << "" << livello;
-        const QString otto = QStringLiteral("DDDDDDDD/").repeated(8);
+        QTest::newRow("demo in una cartella NUL") << "SPFIX63.EXE" << "NUL/X.SP"
+                                                  << QByteArray(" :NUL\\X.SP # D *3|aperto");
         QTest::newRow("demo di 79 caratteri") << "SPFIX63.EXE" << otto + "ABCD.SP"
                                               << (" :" + QString(otto).replace(u'/', u'\\') + "ABCD.SP # D *3|aperto")
                                                      .toLatin1();
     }
-    void nomiAlLimiteDiDosbox() {
+    void nomiDelGiocoDos() {
         QFETCH(QString, eseguibile);
         QFETCH(QString, demo);
         QFETCH(QByteArray, coda);
@@ -342,46 +356,21 @@ private slots:
         Gioco g(o);
         QVERIFY(g.f);
         g.giocoDos();
+        if (coda.isNull()) g.b.piattaforma.answer(A::Ok);
         if (demo.isEmpty()) {
             g.gioca();
         } else {
             g.b.piattaforma.chooseFile(g.scriviDemo(demo));
             g.demo();
+        }
+        QCOMPARE(g.b.piattaforma.starts.size(), 1);
+        if (coda.isNull()) {
+            QCOMPARE(g.b.piattaforma.texts(), QStringList{NonTrovato});
+            return;
         }
         QTRY_COMPARE_WITH_TIMEOUT(leggi(g.cartellaGioco + QStringLiteral("CODA.TXT")), coda, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(g.dosbox->finito(), 30000);
         QVERIFY(g.b.piattaforma.messages.isEmpty());
-    }
-
-    // Names that DOS cannot open: the DOS game is not started, and the command says so.
-    void nomiCheDosNonApre_data() {
-        QTest::addColumn<QString>("eseguibile");
-        QTest::addColumn<QString>("demo");  // in the game folder; empty: F5
-        QTest::newRow("gioco dal nome lungo") << "SPFIX63-PATCHED.EXE" << "";
-        QTest::newRow("gioco con uno spazio") << "SUPA PLEX.EXE" << "";
-        QTest::newRow("demo in una cartella dal nome lungo") << "SPFIX63.EXE" << "DEMOSLONGNAME/X.SP";
-        QTest::newRow("demo con uno spazio") << "SPFIX63.EXE" << "my demo.sp";
-        QTest::newRow("demo con una lettera accentata") << "SPFIX63.EXE" << "\u00e9.SP";
-        QTest::newRow("demo di 80 caratteri") << "SPFIX63.EXE" << QStringLiteral("DDDDDDDD/").repeated(8) + "ABCDE.SP";
-    }
-    void nomiCheDosNonApre() {
-        QFETCH(QString, eseguibile);
-        QFETCH(QString, demo);
-        QVERIFY2(dosboxInstallato(), "dosbox is not installed: run scripts/setup.sh");
-        Gioco::Opzioni o;
-        o.eseguibile = eseguibile;
-        Gioco g(o);
-        QVERIFY(g.f);
-        g.giocoDos();
-        g.b.piattaforma.answer(A::Ok);
-        if (demo.isEmpty()) {
-            g.gioca();
-        } else {
-            g.b.piattaforma.chooseFile(g.scriviDemo(demo));
-            g.demo();
-        }
-        QCOMPARE(g.b.piattaforma.texts(), QStringList{NonTrovato});
-        QCOMPARE(g.b.piattaforma.starts.size(), 1);
     }
 
     // The demo command's steps: each failure with its message, nothing started.

@@ -117,6 +117,18 @@ private slots:
         for (const char* nome : {"DEMOSLONGNAME/X.SP", "my demo.sp", "\u00e9.SP", "X.SPFX", "A.B.SP", "X.", "",
                                  "DEMOS//X.SP", "../X.SP", "A\\B.SP", "A[1].SP", "A,B.SP", "A=B.SP", "A;B.SP"})
             QTest::addRow("demo %s", nome) << exe << QStringList{":" + QString::fromUtf8(nome)} << gioco << rifiutato;
+        // DOS devices, in any case and with any extension; folders so named are folders.
+        for (const char* nome : {"CON.EXE", "con.exe", "Nul.Com", "AUX.BAT", "PRN.EXE", "CLOCK$.EXE", "COM1.EXE",
+                                 "COM4.EXE", "LPT1.EXE", "LPT3.EXE", "EMMXXXX0.EXE", "BIN/NUL.EXE"})
+            QTest::addRow("programma %s", nome) << "/g/" + QString::fromUtf8(nome) << QStringList{} << "/g/"
+                                                << rifiutato;
+        for (const char* nome : {"CON.SP", "con.sp", "NUL", "Aux.D07", "DEMOS/PRN.SP", "CLOCK$.SP", "COM2.SP",
+                                 "LPT2.SP", "emmxxxx0.sp"})
+            QTest::addRow("demo %s", nome) << exe << QStringList{":" + QString::fromUtf8(nome)} << gioco << rifiutato;
+        QTest::newRow("cartelle col nome di un dispositivo") << "/g/CON/SUPA.EXE" << QStringList{":NUL/X.SP"} << "/g/"
+                                                             << "C:\\CON\\SUPA.EXE :NUL\\X.SP";
+        QTest::newRow("nomi vicini a un dispositivo") << "/g/COM5.EXE" << QStringList{":LPT4.SP", ":CONS.SP"} << "/g/"
+                                                      << "C:\\COM5.EXE :LPT4.SP :CONS.SP";
         QTest::newRow("nomi DOS al limite, ogni carattere ammesso")
             << "/g/abcdefgh/Gioco.Exe" << QStringList{":!#$%&'()/-@^_`{}~.z09", ":DEMO"} << "/g/"
             << "C:\\abcdefgh\\Gioco.Exe :!#$%%&'()\\-@^_`{}~.z09 :DEMO";
