@@ -48,20 +48,32 @@ bool nomeDos(QStringView nome) {
            std::all_of(base.begin(), base.end(), lecito) && std::all_of(estensione.begin(), estensione.end(), lecito);
 }
 
-// Every part a DOS name: a path that leaves the folder has a ".." part.
-bool percorsoDos(const QString& percorso) {
+// DOS takes a name whose part before the dot is one of its devices for that device, whatever the
+// extension; EMMXXXX0 is DOSBox's memory manager.
+bool dispositivoDos(QStringView nome) {
+    static const QStringList dispositivi{"CON",  "PRN",  "AUX",  "NUL",  "CLOCK$", "COM1",    "COM2",
+                                         "COM3", "COM4", "LPT1", "LPT2", "LPT3",   "EMMXXXX0"};
+    return dispositivi.contains(nome.left(nome.indexOf(u'.')), Qt::CaseInsensitive);
+}
+
+// The longest name DOSBox opens a file by: a path from the root, or "C:\" and one.
+constexpr int NomeDosboxMassimo = 79;
+
+// `radice` followed by the DOS form ("\" between the names) of a path made of DOS names whose
+// last is no device, when DOSBox can open that name; nothing for any other path (one that leaves
+// the folder has a ".." part).
+std::optional<QString> nomeDosbox(const QString& radice, const QString& percorso) {
     const QStringList parti = percorso.split(QLatin1Char('/'));
-    return std::all_of(parti.begin(), parti.end(), [](const QString& p) { return nomeDos(p); });
+    if (!std::all_of(parti.begin(), parti.end(), [](const QString& p) { return nomeDos(p); }) ||
+        dispositivoDos(parti.last()))
+        return std::nullopt;
+    const QString nome = radice + parti.join(QLatin1Char('\\'));
+    if (nome.size() > NomeDosboxMassimo) return std::nullopt;
+    return nome;
 }
 
 // A batch line expands %...%: a "%" of the text is written twice.
 QString senzaEspansioni(QString testo) { return testo.replace(QLatin1Char('%'), QStringLiteral("%%")); }
-
-QString argomentoDos(QString argomento) {
-    for (qsizetype i = 1; i < argomento.size(); ++i)
-        if (argomento[i] == u'/') argomento[i] = u'\\';
-    return argomento;
-}
 
 }  // namespace
 
@@ -69,14 +81,24 @@ std::optional<Avvio> avvioDosbox(const QString& dosbox, const QString& programma
                                  const QStringList& argomenti, const QString& cartella) {
     const QString relativo =
         QDir(QFileInfo(cartella).absoluteFilePath()).relativeFilePath(QFileInfo(programma).absoluteFilePath());
-    if (!percorsoDos(relativo)) return std::nullopt;
+    // By its full name, which DOSBox's shell never takes for one of its commands (DIR, CD, ...)
+    // nor strips of a leading "@".
+    const auto eseguibile = nomeDosbox(QStringLiteral("C:\\"), relativo);
+    if (!eseguibile) return std::nullopt;
     QString coda;
     for (const QString& a : argomenti) {
-        if (a.startsWith(u':') && !percorsoDos(a.mid(1))) return std::nullopt;
-        coda += u' ' + argomentoDos(a);
+        if (!a.startsWith(u':')) {
+            coda += u' ' + a;
+            continue;
+        }
+        const auto demo = nomeDosbox(QString(), a.mid(1));  // opened from the root, C:'s current folder
+        if (!demo) return std::nullopt;
+        coda += QStringLiteral(" :") + *demo;
     }
     if (!lecitoPerDos(coda) || coda.toLocal8Bit().size() > CodaDosMassima) return std::nullopt;
-    const QString comando = QString(relativo).replace(QLatin1Char('/'), QLatin1Char('\\')) + coda;
+    // A batch file through "call", so that the "exit" after it runs.
+    const bool batch = QFileInfo(programma).suffix().toUpper() == u"BAT";
+    const QString comando = (batch ? QStringLiteral("call ") : QString()) + *eseguibile + coda;
     // -noautoexec: the user's own DOSBox settings may mount a drive C of their own.
     return Avvio{dosbox,
                  {QStringLiteral("-noconsole"), QStringLiteral("-noautoexec"), QStringLiteral("-c"),

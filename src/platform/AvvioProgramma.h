@@ -24,14 +24,16 @@ struct Avvio {
 constexpr int CodaDosMassima = 126;
 
 // DOSBox's arguments for a DOS program in `cartella`, to be started with `cartella` as its
-// working folder: that folder mounted as drive C, C: made current, the program's path inside the
-// folder and the arguments joined by blanks as the DOS command, then DOSBox ends. The folder's
-// own name never reaches a DOSBox command. The arguments' "/" after their first character become
-// "\" (paths inside the DOS command), so switches such as "/5" stay as they are. Nothing when the
-// program's path inside the folder, or the file that an argument beginning with ":" (the game's
-// demo switch) names, is not made of DOS 8.3 names; when the command holds a control character or
-// one that the DOS shell would take as quoting or redirection (" < > |); or when the arguments do
-// not fit a DOS command tail.
+// working folder: that folder mounted as drive C, C: made current, the program's full DOS name
+// (C:\ and its path inside the folder; after "call" for a ".BAT") and the arguments joined by
+// blanks as the DOS command, then DOSBox ends. The folder's own name never reaches a DOSBox
+// command. The demo's path, in the argument beginning with ":" (the game's demo switch), gets "\"
+// between its names; every other argument passes unchanged. Nothing when the program's path
+// inside the folder, or the demo's, is not made of DOS 8.3 names, ends in a DOS device's name
+// (CON, NUL, COM1, ... with any extension), or names the file by more than the 79 characters
+// DOSBox opens (the program's full name, the demo's path); when the command holds a control
+// character or one that the DOS shell would take as quoting or redirection (" < > |); or when the
+// arguments do not fit a DOS command tail.
 std::optional<Avvio> avvioDosbox(const QString& dosbox, const QString& programma,
                                  const QStringList& argomenti, const QString& cartella);
 

@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <optional>
+
 using namespace vornel;
 
 namespace {
@@ -34,6 +36,7 @@ struct Gioco {
     Banco b;
     frmVornel* f = nullptr;
     QString cartellaGioco, gioco, file;
+    std::optional<DosboxSorvegliato> dosbox;
 
     struct Opzioni {
         QString nomeFile = QStringLiteral("super plex/LEVELS.D07");  // relative to the program folder
@@ -78,9 +81,16 @@ struct Gioco {
         scriviGiocoNativo(gioco);
         b.piattaforma.realStart = true;
     }
+    // A batch game hands its five arguments to the DOS program P.COM beside it.
     void giocoDos() {
         preparaDosboxSenzaSchermo(b.percorso(QStringLiteral("casa")));
-        scriviProgrammaCoda(gioco);
+        if (gioco.endsWith(QStringLiteral(".BAT"))) {
+            scrivi(gioco, "P.COM %1 %2 %3 %4 %5\r\n");
+            scriviProgrammaCoda(cartellaGioco + QStringLiteral("P.COM"));
+        } else {
+            scriviProgrammaCoda(gioco);
+        }
+        dosbox.emplace(b.percorso(QStringLiteral("sorveglianza")));
         b.piattaforma.realStart = true;
     }
     // A demo file in the game folder whose record is the blank level, followed by its moves.
@@ -307,34 +317,60 @@ private slots:
         QVERIFY(g.b.piattaforma.messages.isEmpty());
     }
 
-    // Names that DOS cannot open: the DOS game is not started, and the command says so.
-    void nomiCheDosNonApre_data() {
+    // A DOS game's names in the real DOSBox. Names that DOS cannot open or takes for a device: the
+    // game is not started, and the command says so. Names that DOSBox's shell would take for
+    // something else, a demo in a folder named like a device and one at the longest path DOSBox
+    // opens: the game runs with its tail, opens the demo, and DOSBox ends after it.
+    void nomiDelGiocoDos_data() {
         QTest::addColumn<QString>("eseguibile");
-        QTest::addColumn<QString>("demo");  // in the game folder; empty: F5
-        QTest::newRow("gioco dal nome lungo") << "SPFIX63-PATCHED.EXE" << "";
-        QTest::newRow("gioco con uno spazio") << "SUPA PLEX.EXE" << "";
-        QTest::newRow("demo in una cartella dal nome lungo") << "SPFIX63.EXE" << "DEMOSLONGNAME/X.SP";
-        QTest::newRow("demo con uno spazio") << "SPFIX63.EXE" << "my demo.sp";
-        QTest::newRow("demo con una lettera accentata") << "SPFIX63.EXE" << "\u00e9.SP";
+        QTest::addColumn<QString>("demo");      // in the game folder; empty: F5
+        QTest::addColumn<QByteArray>("coda");  // null: not started
+        const QByteArray rifiutato;
+        const QString otto = QStringLiteral("DDDDDDDD/").repeated(8);
+        QTest::newRow("gioco dal nome lungo") << "SPFIX63-PATCHED.EXE" << "" << rifiutato;
+        QTest::newRow("gioco con uno spazio") << "SUPA PLEX.EXE" << "" << rifiutato;
+        QTest::newRow("demo in una cartella dal nome lungo") << "SPFIX63.EXE" << "DEMOSLONGNAME/X.SP" << rifiutato;
+        QTest::newRow("demo con uno spazio") << "SPFIX63.EXE" << "my demo.sp" << rifiutato;
+        QTest::newRow("demo con una lettera accentata") << "SPFIX63.EXE" << "\u00e9.SP" << rifiutato;
+        QTest::newRow("demo CON.SP") << "SPFIX63.EXE" << "CON.SP" << rifiutato;
+        QTest::newRow("gioco Nul.exe") << "Nul.exe" << "" << rifiutato;
+        QTest::newRow("demo di 80 caratteri") << "SPFIX63.EXE" << otto + "ABCDE.SP" << rifiutato;
+
+        const QByteArray livello(" /5 # D *3 !07");
+        QTest::newRow("gioco col nome di un comando di DOSBox") << "DIR.EXE" << "" << livello;
+        QTest::newRow("gioco che comincia con @") << "@SP.EXE" << "" << livello;
+        QTest::newRow("gioco batch") << "SPFIX.BAT" << "" << livello;
+        QTest::newRow("demo in una cartella NUL") << "SPFIX63.EXE" << "NUL/X.SP"
+                                                  << QByteArray(" :NUL\\X.SP # D *3|aperto");
+        QTest::newRow("demo di 79 caratteri") << "SPFIX63.EXE" << otto + "ABCD.SP"
+                                              << (" :" + QString(otto).replace(u'/', u'\\') + "ABCD.SP # D *3|aperto")
+                                                     .toLatin1();
     }
-    void nomiCheDosNonApre() {
+    void nomiDelGiocoDos() {
         QFETCH(QString, eseguibile);
         QFETCH(QString, demo);
+        QFETCH(QByteArray, coda);
         QVERIFY2(dosboxInstallato(), "dosbox is not installed: run scripts/setup.sh");
         Gioco::Opzioni o;
         o.eseguibile = eseguibile;
         Gioco g(o);
         QVERIFY(g.f);
         g.giocoDos();
-        g.b.piattaforma.answer(A::Ok);
+        if (coda.isNull()) g.b.piattaforma.answer(A::Ok);
         if (demo.isEmpty()) {
             g.gioca();
         } else {
             g.b.piattaforma.chooseFile(g.scriviDemo(demo));
             g.demo();
         }
-        QCOMPARE(g.b.piattaforma.texts(), QStringList{NonTrovato});
         QCOMPARE(g.b.piattaforma.starts.size(), 1);
+        if (coda.isNull()) {
+            QCOMPARE(g.b.piattaforma.texts(), QStringList{NonTrovato});
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(leggi(g.cartellaGioco + QStringLiteral("CODA.TXT")), coda, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(g.dosbox->finito(), 30000);
+        QVERIFY(g.b.piattaforma.messages.isEmpty());
     }
 
     // The demo command's steps: each failure with its message, nothing started.
@@ -476,7 +512,7 @@ private slots:
         g.b.piattaforma.chooseFile(demo);
         g.demo();
         QTRY_COMPARE_WITH_TIMEOUT(leggi(g.cartellaGioco + QStringLiteral("CODA.TXT")),
-                                  QByteArray(" :DEMOS\\X.SP # D *3"), 30000);
+                                  QByteArray(" :DEMOS\\X.SP # D *3|aperto"), 30000);
         QVERIFY(g.b.piattaforma.messages.isEmpty());
     }
 };

@@ -79,25 +79,35 @@ private slots:
         const QString gioco = QStringLiteral("/giochi/super plex/"), exe = gioco + QStringLiteral("SPFIX63.EXE");
         const QString rifiutato;
         QTest::newRow("livello") << exe << QStringList{"/5", "#", "D", "*3", "!07"} << gioco
-                                 << "SPFIX63.EXE /5 # D *3 !07";
+                                 << "C:\\SPFIX63.EXE /5 # D *3 !07";
         QTest::newRow("demo in una sottocartella") << exe << QStringList{":DEMOS/X.SP", "@", "&2"} << gioco
-                                                   << "SPFIX63.EXE :DEMOS\\X.SP @ &2";
-        QTest::newRow("gioco senza argomenti") << "/g/SUPAPLEX.EXE" << QStringList{} << "/g/" << "SUPAPLEX.EXE";
+                                                   << "C:\\SPFIX63.EXE :DEMOS\\X.SP @ &2";
+        QTest::newRow("barre fuori dal demo") << exe << QStringList{"/5", "&1/", "*3/"} << gioco
+                                              << "C:\\SPFIX63.EXE /5 &1/ *3/";
+        QTest::newRow("gioco senza argomenti") << "/g/SUPAPLEX.EXE" << QStringList{} << "/g/" << "C:\\SUPAPLEX.EXE";
         QTest::newRow("gioco in una sottocartella") << "/g/BIN/SUPAPLEX.EXE" << QStringList{} << "/g/"
-                                                    << "BIN\\SUPAPLEX.EXE";
+                                                    << "C:\\BIN\\SUPAPLEX.EXE";
+        // By its full name: no command of DOSBox's shell, no "@" stripped; a batch game through "call".
+        QTest::newRow("gioco col nome di un comando") << "/g/DIR.EXE" << QStringList{"/5"} << "/g/"
+                                                      << "C:\\DIR.EXE /5";
+        QTest::newRow("gioco che comincia con @") << "/g/SUB/@SP.EXE" << QStringList{"/5"} << "/g/"
+                                                  << "C:\\SUB\\@SP.EXE /5";
+        QTest::newRow("gioco batch") << "/g/SPFIX.BAT" << QStringList{"/5", "#"} << "/g/" << "call C:\\SPFIX.BAT /5 #";
+        QTest::newRow("gioco batch in minuscole") << "/g/bin/spfix.Bat" << QStringList{} << "/g/"
+                                                  << "call C:\\bin\\spfix.Bat";
         QTest::newRow("programma fuori dalla cartella") << "/altrove/SUPA.EXE" << QStringList{} << "/g/" << rifiutato;
 
         // The folder never reaches a DOSBox command, whatever it holds.
         const QString lunga = QStringLiteral("/giochi/") + QString(150, u'a') + QStringLiteral("/super plex ") +
                               QString(150, u'b') + QLatin1Char('/');
         QTest::newRow("cartella lunga con uno spazio") << lunga + "SPFIX63.EXE" << QStringList{"/5"} << lunga
-                                                       << "SPFIX63.EXE /5";
+                                                       << "C:\\SPFIX63.EXE /5";
         const QList<std::pair<const char*, QString>> cartelle{{"virgolette", "/g\"h/"}, {"a capo", "/g\nh/"},
                                                               {"percentuali", "/g%PATH%/"},
                                                               {"lettera accentata", "/g\u00e9 h/"}};
         for (const auto& [nome, cartella] : cartelle)
             QTest::addRow("%s nella cartella", nome) << cartella + "SUPA.EXE" << QStringList{} << cartella
-                                                     << "SUPA.EXE";
+                                                     << "C:\\SUPA.EXE";
 
         // What DOS cannot open.
         for (const char* nome : {"SPFIX63-PATCHED.EXE", "SUPA PLEX.EXE", "SPFIX63.EXEC", "S.P.EXE", ".EXE",
@@ -107,9 +117,32 @@ private slots:
         for (const char* nome : {"DEMOSLONGNAME/X.SP", "my demo.sp", "\u00e9.SP", "X.SPFX", "A.B.SP", "X.", "",
                                  "DEMOS//X.SP", "../X.SP", "A\\B.SP", "A[1].SP", "A,B.SP", "A=B.SP", "A;B.SP"})
             QTest::addRow("demo %s", nome) << exe << QStringList{":" + QString::fromUtf8(nome)} << gioco << rifiutato;
+        // DOS devices, in any case and with any extension; folders so named are folders.
+        for (const char* nome : {"CON.EXE", "con.exe", "Nul.Com", "AUX.BAT", "PRN.EXE", "CLOCK$.EXE", "COM1.EXE",
+                                 "COM4.EXE", "LPT1.EXE", "LPT3.EXE", "EMMXXXX0.EXE", "BIN/NUL.EXE"})
+            QTest::addRow("programma %s", nome) << "/g/" + QString::fromUtf8(nome) << QStringList{} << "/g/"
+                                                << rifiutato;
+        for (const char* nome : {"CON.SP", "con.sp", "NUL", "Aux.D07", "DEMOS/PRN.SP", "CLOCK$.SP", "COM2.SP",
+                                 "LPT2.SP", "emmxxxx0.sp"})
+            QTest::addRow("demo %s", nome) << exe << QStringList{":" + QString::fromUtf8(nome)} << gioco << rifiutato;
+        QTest::newRow("cartelle col nome di un dispositivo") << "/g/CON/SUPA.EXE" << QStringList{":NUL/X.SP"} << "/g/"
+                                                             << "C:\\CON\\SUPA.EXE :NUL\\X.SP";
+        QTest::newRow("nomi vicini a un dispositivo") << "/g/COM5.EXE" << QStringList{":LPT4.SP", ":CONS.SP"} << "/g/"
+                                                      << "C:\\COM5.EXE :LPT4.SP :CONS.SP";
         QTest::newRow("nomi DOS al limite, ogni carattere ammesso")
             << "/g/abcdefgh/Gioco.Exe" << QStringList{":!#$%&'()/-@^_`{}~.z09", ":DEMO"} << "/g/"
-            << "abcdefgh\\Gioco.Exe :!#$%%&'()\\-@^_`{}~.z09 :DEMO";
+            << "C:\\abcdefgh\\Gioco.Exe :!#$%%&'()\\-@^_`{}~.z09 :DEMO";
+
+        // The longest names DOSBox opens a file by: a demo's path of 79 characters, C:\\ and 76.
+        const QString otto = QStringLiteral("DDDDDDDD/").repeated(8), sette = QStringLiteral("DDDDDDDD/").repeated(7);
+        const auto dos = [](QString percorso) { return percorso.replace(QLatin1Char('/'), QLatin1Char('\\')); };
+        QTest::newRow("demo di 79 caratteri") << exe << QStringList{":" + otto + "ABCD.SP"} << gioco
+                                              << "C:\\SPFIX63.EXE :" + dos(otto) + "ABCD.SP";
+        QTest::newRow("demo di 80 caratteri") << exe << QStringList{":" + otto + "ABCDE.SP"} << gioco << rifiutato;
+        QTest::newRow("gioco di 79 caratteri") << "/g/" + sette + "DDDD/ABCD.EXE" << QStringList{} << "/g/"
+                                               << "C:\\" + dos(sette) + "DDDD\\ABCD.EXE";
+        QTest::newRow("gioco di 80 caratteri") << "/g/" + sette + "DDDDD/ABCD.EXE" << QStringList{} << "/g/"
+                                               << rifiutato;
 
         // What the DOS shell would take as a command of its own, quoting or redirection.
         for (const char* testo : {"\"", "<", ">", "|", "\n", "\r", "\t", "\x7f", "\u0085", "\u009f", "\u2028",
@@ -119,20 +152,20 @@ private slots:
         QTest::newRow("a capo nel nome del demo")
             << "/g/SUPA.EXE" << QStringList{":A\nmount d /\nrem .SP"} << "/g/" << rifiutato;
         QTest::newRow("percentuali raddoppiate") << "/g/SUPA.EXE" << QStringList{":A%PATH%B.SP", "&%1"} << "/g/"
-                                                 << "SUPA.EXE :A%%PATH%%B.SP &%%1";
+                                                 << "C:\\SUPA.EXE :A%%PATH%%B.SP &%%1";
 
         // The tail in bytes, as DOSBox receives it: with its leading blank, before "%" is doubled.
         QTest::newRow("coda di 126 byte") << "/g/SUPA.EXE" << QStringList{"&" + QString(124, u'X')} << "/g/"
-                                          << "SUPA.EXE &" + QString(124, u'X');
+                                          << "C:\\SUPA.EXE &" + QString(124, u'X');
         QTest::newRow("coda di 127 byte") << "/g/SUPA.EXE" << QStringList{"&" + QString(125, u'X')} << "/g/"
                                           << rifiutato;
         QTest::newRow("coda di 126 byte in UTF-8") << "/g/SUPA.EXE" << QStringList{"&" + QString(62, u'\u00e9')}
-                                                   << "/g/" << "SUPA.EXE &" + QString(62, u'\u00e9');
+                                                   << "/g/" << "C:\\SUPA.EXE &" + QString(62, u'\u00e9');
         QTest::newRow("coda di 65 caratteri e 127 byte")
             << "/g/SUPA.EXE" << QStringList{"&" + QString(62, u'\u00e9') + "X"} << "/g/" << rifiutato;
         QTest::newRow("coda di 126 byte con percentuali")
             << "/g/SUPA.EXE" << QStringList{":DEMO.SP", "&" + QString(115, u'%')} << "/g/"
-            << "SUPA.EXE :DEMO.SP &" + QString(230, u'%');
+            << "C:\\SUPA.EXE :DEMO.SP &" + QString(230, u'%');
     }
     void argomentiDiDosbox() {
         QFETCH(QString, programma);
@@ -181,6 +214,20 @@ private slots:
                                           QStringLiteral("*3"), QStringLiteral("!07")},
                                          gioco));
         QTRY_COMPARE_WITH_TIMEOUT(leggi(gioco + QStringLiteral("CODA.TXT")), QByteArray(" /5 # D *3 !07"), 30000);
+    }
+
+    // The game by the longest full name DOSBox runs, C:\\ and a path of 76 characters.
+    void avvioInDosboxDelNomePiuLungo() {
+        QVERIFY2(dosboxInstallato(), "dosbox is not installed: run scripts/setup.sh");
+        QTemporaryDir radice;
+        preparaDosboxSenzaSchermo(radice.filePath(QStringLiteral("casa")));
+        const QString gioco = radice.filePath(QStringLiteral("gioco/"));
+        const QString cartella = gioco + QStringLiteral("DDDDDDDD/").repeated(7) + QStringLiteral("DDDD/");
+        QVERIFY(QDir().mkpath(cartella));
+        scriviProgrammaCoda(cartella + QStringLiteral("ABCD.EXE"));
+        QtPlatform piattaforma;
+        QVERIFY(piattaforma.startProgram(cartella + QStringLiteral("ABCD.EXE"), {QStringLiteral("/5")}, gioco));
+        QTRY_COMPARE_WITH_TIMEOUT(leggi(gioco + QStringLiteral("CODA.TXT")), QByteArray(" /5"), 30000);
     }
 
     void avvioImpossibile() {
