@@ -1,9 +1,8 @@
+#include "Affiancate.h"
 #include "Banco.h"
 #include "MainBenchmark.h"
 #include "editor/Mappa.h"
 #include "editor/RegolaTessera.h"
-
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -12,27 +11,6 @@
 using namespace vornel;
 
 namespace {
-
-// The medians over nine rounds of one call of `a` and of `b`, in microseconds. Each round times
-// `volte` calls of each, one after the other, so that both see the machine in the same state.
-template <typename A, typename B>
-std::pair<double, double> medianeAffiancate(int volte, A a, B b) {
-    constexpr int Giri = 9;
-    std::array<double, Giri> tempiA{}, tempiB{};
-    const auto misura = [volte](auto& f) {
-        QElapsedTimer t;
-        t.start();
-        for (int i = 0; i < volte; ++i) f();
-        return static_cast<double>(t.nsecsElapsed()) / 1000.0 / volte;
-    };
-    for (int g = 0; g < Giri; ++g) {
-        tempiA[g] = misura(a);
-        tempiB[g] = misura(b);
-    }
-    std::sort(tempiA.begin(), tempiA.end());
-    std::sort(tempiB.begin(), tempiB.end());
-    return {tempiA[Giri / 2], tempiB[Giri / 2]};
-}
 
 // The reference: the same 1440 tiles copied row by row from the strip into an image of the
 // map's size, with the pointers and strides taken once.
@@ -51,23 +29,6 @@ void copiaSemplice(const QImage& striscia, QImage& mappa, const TessereMappa& te
             for (int riga = 0; riga < AltezzaTessera; ++riga)
                 std::memcpy(d + riga * passoA, s + riga * passoDa, LarghezzaTessera * Pixel);
         }
-}
-
-// One goal line: the two times, their ratio and whether it is within the goal, said plainly.
-void esito(const char* misure, double a, double b, int cifre, double obiettivo) {
-    const double rapporto = a / b;
-    const bool raggiunto = rapporto <= obiettivo;
-    const QByteArray riga = QStringLiteral("%1: %2 us contro %3 us, rapporto %4 (obiettivo al piu' %5): %6")
-                                .arg(QLatin1String(misure))
-                                .arg(a, 0, 'f', 1)
-                                .arg(b, 0, 'f', 1)
-                                .arg(rapporto, 0, 'f', cifre)
-                                .arg(obiettivo)
-                                .arg(raggiunto ? QStringLiteral("obiettivo raggiunto")
-                                               : QStringLiteral("OBIETTIVO MANCATO"))
-                                .toUtf8();
-    if (raggiunto) qInfo("%s", riga.constData());
-    else qWarning("%s", riga.constData());
 }
 
 }  // namespace

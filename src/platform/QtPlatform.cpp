@@ -2,6 +2,7 @@
 
 #include "platform/AvvioProgramma.h"
 #include "platform/DialogoFile.h"
+#include "platform/PdfImmagine.h"
 #include "platform/StampaCups.h"
 
 #include <QApplication>
@@ -10,12 +11,9 @@
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QTime>
 
 namespace vornel {
@@ -139,30 +137,12 @@ bool QtPlatform::startProgram(const QString& program, const QStringList& argumen
     return false;
 }
 
-// A PDF of the image, handed to the print service ourselves: Qt's own print engine keeps quiet
-// about a job the service refuses.
+// A PDF of the image on the default destination's paper, handed to the print service ourselves:
+// Qt's own print engine keeps quiet about a job the service refuses.
 bool QtPlatform::print(const QImage& image, const QString& title) {
-    QTemporaryFile pdf(QDir::tempPath() + QStringLiteral("/vornel-XXXXXX.pdf"));
-    if (!pdf.open()) return false;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf.fileName());
-    printer.setDocName(title);
-    // The page of the default printer's paper, so the service need not fit it to another.
-    if (const QPrinterInfo info = QPrinterInfo::defaultPrinter(); !info.isNull())
-        printer.setPageSize(info.defaultPageSize());
-    return printOn(printer, image) && stampaPdf(pdf.fileName(), title);
-}
-
-bool QtPlatform::printOn(QPrinter& printer, const QImage& image) {
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    painter.setRenderHint(QPainter::LosslessImageRendering);  // pixel art, never JPEG
-    const QRect page = painter.viewport();
-    const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-    painter.drawImage(QRect(page.topLeft(), size), image);
-    return painter.end() && printer.printerState() != QPrinter::Error &&
-           printer.printerState() != QPrinter::Aborted;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto ripristina = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    return stampaPdf(title, [&](const QPageLayout& pagina) { return pdfImmagine(image, pagina, title); });
 }
 
 }  // namespace vornel

@@ -2,7 +2,6 @@
 
 #include "platform/Platform.h"
 
-class QPrinter;
 class QWidget;
 
 namespace vornel {
@@ -20,10 +19,6 @@ public:
     bool startProgram(const QString& program, const QStringList& arguments,
                       const QString& folder) override;
     bool print(const QImage& image, const QString& title) override;
-
-    // Prints the image as one page on `printer`, scaled to the page's printable width with its
-    // proportions kept (to its height where the width would not fit); false when the job fails.
-    static bool printOn(QPrinter& printer, const QImage& image);
 };
 
 }  // namespace vornel

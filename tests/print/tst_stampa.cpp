@@ -1,5 +1,6 @@
 #include "Banco.h"
 #include "ServerCups.h"
+#include "ServerMuto.h"
 #include "../editor/PorteDiProva.h"
 #include "app/Lingua.h"
 #include "editor/RegolaTessera.h"
@@ -296,8 +297,19 @@ private slots:
         QCOMPARE(b.piattaforma.printed[1], nuovo.immagine());
     }
 
-    // Through the real window and the real print path: no default printer gives the message.
-    void senzaStampantePredefinita() {
+    // Through the real window and the real print path, with no print service to reach or with one
+    // that takes the connection and never answers: the message comes (from the silent one within
+    // the print's bound), with the wait cursor shown meanwhile and put back after, and the window
+    // then takes commands again.
+    void servizioAssente_data() {
+        QTest::addColumn<bool>("muto");
+        QTest::newRow("nessun servizio") << false;
+        QTest::newRow("servizio che non risponde") << true;
+    }
+    void servizioAssente() {
+        QFETCH(bool, muto);
+        ServerMuto server;
+        if (muto) QVERIFY2(server.avvia(), qPrintable(server.errore()));
         Banco b;
         frmVornel* f = avviaSu(b, daStampare());
         QVERIFY(f);
@@ -305,9 +317,14 @@ private slots:
         b.piattaforma.answer(A::Ok);
         b.piattaforma.answer(A::Ok);
         const Dati prima = dati(b.stato);
-        ctrlP();
+        QVERIFY2(server.ritornaDaSola(ctrlP), "the print was still waiting on the service");
         QCOMPARE(mostrati(b.piattaforma), (QStringList{MessaggioAvviso, MessaggioFallita}));
+        if (muto) QCOMPARE(server.cursoreAllaConnessione(), std::optional(Qt::WaitCursor));
+        QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(dati(b.stato) == prima);
+        b.piattaforma.answer(A::Cancel);
+        ctrlP();
+        QCOMPARE(mostrati(b.piattaforma), (QStringList{MessaggioAvviso, MessaggioFallita, MessaggioAvviso}));
     }
 
     // Through the real window and the real print path, on a print service of the test's own whose
@@ -343,6 +360,7 @@ private slots:
         ctrlP();
         QCOMPARE(mostrati(b.piattaforma), messaggi);
         QCOMPARE(server.lavori(), lavori);
+        QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(dati(b.stato) == prima);
     }
 };

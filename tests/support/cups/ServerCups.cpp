@@ -5,8 +5,6 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include <cups/cups.h>
-
 #include <algorithm>
 #include <csignal>
 #include <cstring>
@@ -49,7 +47,8 @@ bool inAscolto(const QByteArray& percorso) {
 }
 
 // A printer that takes PDF and hands it on as it came (gziptoany is the service's pass-through),
-// on Letter paper unless told otherwise: not the PDF page Qt makes by default.
+// on Letter paper unless told otherwise (not the PDF page Qt makes by default), with A4 and A5,
+// each with margins of 18, 36, 9 and 27 points from the left, top, right and bottom edge.
 const char* const Driver = R"ppd(*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
 *FileVersion: "1.0"
@@ -65,13 +64,16 @@ const char* const Driver = R"ppd(*PPD-Adobe: "4.3"
 *OpenUI *PageSize: PickOne
 *DefaultPageSize: Letter
 *PageSize A4: ""
+*PageSize A5: ""
 *PageSize Letter: ""
 *CloseUI: *PageSize
 *DefaultImageableArea: Letter
-*ImageableArea A4: "0 0 595 842"
-*ImageableArea Letter: "0 0 612 792"
+*ImageableArea A4: "18 27 586 806"
+*ImageableArea A5: "18 27 411 559"
+*ImageableArea Letter: "18 27 603 756"
 *DefaultPaperDimension: Letter
 *PaperDimension A4: "595 842"
+*PaperDimension A5: "420 595"
 *PaperDimension Letter: "612 792"
 )ppd";
 
@@ -87,7 +89,7 @@ bool ServerCups::avvia() {
         motivo = QStringLiteral("cupsd is not installed (scripts/setup.sh installs it)");
         return false;
     }
-    const QString presa = cartella.filePath(QStringLiteral("cups.sock"));
+    const QString presa = this->presa();
     const QByteArray presaLocale = QFile::encodeName(presa);
     if (std::size_t(presaLocale.size()) >= sizeof(sockaddr_un{}.sun_path)) {
         motivo = QStringLiteral("the socket's path is too long for a local socket: ") + presa;
@@ -98,7 +100,7 @@ bool ServerCups::avvia() {
     // Whoever reaches the socket may do anything: the tests change the queue without a password.
     const bool scritti =
         scriviTesto(cartella.filePath(QStringLiteral("cupsd.conf")),
-                    QStringLiteral("Listen %1\nBrowsing No\nWebInterface No\nLogLevel warn\n"
+                    QStringLiteral("Listen %1\nBrowsing No\nWebInterface No\nLogLevel warn\nPreserveJobFiles Yes\n"
                                    "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n")
                         .arg(presa)) &&
         scriviTesto(cartella.filePath(QStringLiteral("cups-files.conf")),
@@ -137,10 +139,7 @@ bool ServerCups::avvia() {
         return false;
     }
 
-    if (qEnvironmentVariableIsSet("CUPS_SERVER")) serverPrima = qgetenv("CUPS_SERVER");
-    qputenv("CUPS_SERVER", presaLocale);
-    cupsSetServer(presaLocale.constData());  // libcups keeps the server it read first
-    impostato = true;
+    cartellaCasa = stampaSoloSu(ambiente, presa, c);
     return esegui(QStringLiteral("lpadmin"),
                   {QStringLiteral("-p"), Coda, QStringLiteral("-E"), QStringLiteral("-v"),
                    QStringLiteral("file://") + uscita(), QStringLiteral("-P"),
@@ -149,11 +148,6 @@ bool ServerCups::avvia() {
 }
 
 ServerCups::~ServerCups() {
-    if (impostato) {
-        if (serverPrima) qputenv("CUPS_SERVER", *serverPrima);
-        else qunsetenv("CUPS_SERVER");
-        cupsSetServer(nullptr);  // read again from the environment
-    }
     if (cupsd.state() != QProcess::NotRunning) {
         cupsd.terminate();
         if (!cupsd.waitForFinished(AttesaMassimaMs)) {
@@ -185,26 +179,62 @@ bool ServerCups::esegui(const QString& programma, const QStringList& argomenti) 
     return true;
 }
 
+QString ServerCups::documento() const {
+    const QDir coda(cartella.filePath(QStringLiteral("spool")));
+    const QStringList documenti = coda.entryList({QStringLiteral("d*")}, QDir::Files, QDir::Name);
+    return documenti.isEmpty() ? QString() : coda.filePath(documenti.last());
+}
+
 bool ServerCups::suCoda(const QStringList& comando) {
     return !comando.isEmpty() && esegui(comando.first(), comando.mid(1) << Coda);
 }
 
-QStringList ServerCups::lavori() const {
-    cups_job_t* elenco = nullptr;
-    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &elenco, nullptr, 0, CUPS_WHICHJOBS_ALL);
+std::unique_ptr<http_t, void (*)(http_t*)> ServerCups::connessione() const {
+    return {httpConnect2(QFile::encodeName(presa()).constData(), 0, nullptr,
+                         AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1, AttesaMassimaMs, nullptr),
+            httpClose};
+}
+
+QStringList ServerCups::lavori(const char* attributo) const {
+    const auto http = connessione();
+    if (!http) return {QStringLiteral("(no connection to the service)")};
+    ipp_t* richiesta = ippNewRequest(IPP_OP_GET_JOBS);
+    ippAddString(richiesta, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, "ipp://localhost/");
+    ippAddString(richiesta, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+    // The service shows a job's title only to its owner.
+    ippAddString(richiesta, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    const char* const voci[] = {"job-id", attributo};
+    ippAddStrings(richiesta, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, voci);
+    ipp_t* risposta = cupsDoRequest(http.get(), richiesta, "/");
+    // The jobs come one attribute group each, with a separator without name between groups.
     QList<std::pair<int, QString>> trovati;
-    for (int i = 0; i < n; ++i) trovati.append({elenco[i].id, QString::fromUtf8(elenco[i].title)});
-    cupsFreeJobs(n, elenco);
+    int id = 0;
+    QString valore;
+    for (ipp_attribute_t* a = ippFirstAttribute(risposta);; a = ippNextAttribute(risposta)) {
+        const char* nome = a ? ippGetName(a) : nullptr;
+        if (!nome) {
+            if (id) trovati.append({id, valore});
+            id = 0;
+            valore.clear();
+            if (!a) break;
+        } else if (ippGetGroupTag(a) == IPP_TAG_JOB && std::strcmp(nome, "job-id") == 0) {
+            id = ippGetInteger(a, 0);
+        } else if (ippGetGroupTag(a) == IPP_TAG_JOB && std::strcmp(nome, attributo) == 0) {
+            valore = QString::fromUtf8(ippGetString(a, 0, nullptr));
+        }
+    }
+    ippDelete(risposta);
     std::sort(trovati.begin(), trovati.end());
-    QStringList titoli;
-    for (const auto& [id, titolo] : trovati) titoli << titolo;
-    return titoli;
+    QStringList valori;
+    for (const auto& [lavoro, v] : trovati) valori << v;
+    return valori;
 }
 
 bool ServerCups::attendiStampa() {
-    for (int atteso = 0; atteso < AttesaMassimaMs; atteso += PassoMs) {
+    const auto http = connessione();
+    for (int atteso = 0; http && atteso < AttesaMassimaMs; atteso += PassoMs) {
         cups_job_t* elenco = nullptr;
-        const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &elenco, nullptr, 0, CUPS_WHICHJOBS_ALL);
+        const int n = cupsGetJobs2(http.get(), &elenco, nullptr, 0, CUPS_WHICHJOBS_ALL);
         bool finiti = n >= 0, stampati = true;
         for (int i = 0; i < n; ++i) {
             finiti = finiti && elenco[i].state >= IPP_JSTATE_CANCELED;
