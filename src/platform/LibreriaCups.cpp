@@ -20,7 +20,7 @@ std::optional<LibreriaCups> carica() {
 #define VORNEL_RISOLVI(nome) risolvi(libreria, #nome, c.nome)
     const bool tutte =
         VORNEL_RISOLVI(cupsServer) && VORNEL_RISOLVI(ippPort) && VORNEL_RISOLVI(cupsEncryption) &&
-        VORNEL_RISOLVI(httpConnect2) && VORNEL_RISOLVI(httpSetTimeout) && VORNEL_RISOLVI(httpClose) &&
+        VORNEL_RISOLVI(httpConnect2) && VORNEL_RISOLVI(httpGetFd) && VORNEL_RISOLVI(httpClose) &&
         VORNEL_RISOLVI(cupsGetNamedDest) && VORNEL_RISOLVI(cupsFreeDests) && VORNEL_RISOLVI(cupsGetOption) &&
         VORNEL_RISOLVI(cupsCopyDestInfo) && VORNEL_RISOLVI(cupsFreeDestInfo) &&
         VORNEL_RISOLVI(pwgMediaForPPD) && VORNEL_RISOLVI(cupsGetDestMediaByName) &&

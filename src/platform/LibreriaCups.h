@@ -11,7 +11,7 @@ struct LibreriaCups {
     decltype(&::ippPort) ippPort;
     decltype(&::cupsEncryption) cupsEncryption;
     decltype(&::httpConnect2) httpConnect2;
-    decltype(&::httpSetTimeout) httpSetTimeout;
+    decltype(&::httpGetFd) httpGetFd;
     decltype(&::httpClose) httpClose;
     decltype(&::cupsGetNamedDest) cupsGetNamedDest;
     decltype(&::cupsFreeDests) cupsFreeDests;

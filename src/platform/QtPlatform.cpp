@@ -2,7 +2,6 @@
 
 #include "platform/AvvioProgramma.h"
 #include "platform/DialogoFile.h"
-#include "platform/PdfImmagine.h"
 #include "platform/StampaCups.h"
 
 #include <QApplication>
@@ -142,7 +141,7 @@ bool QtPlatform::startProgram(const QString& program, const QStringList& argumen
 bool QtPlatform::print(const QImage& image, const QString& title) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto ripristina = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    return stampaPdf(title, [&](const QPageLayout& pagina) { return pdfImmagine(image, pagina, title); });
+    return stampaImmagine(image, title);
 }
 
 }  // namespace vornel

@@ -1,16 +1,17 @@
 #include "platform/StampaCups.h"
 
 #include "platform/LibreriaCups.h"
+#include "platform/PdfImmagine.h"
 
-#include <QDeadlineTimer>
 #include <QMarginsF>
 #include <QScopeGuard>
 #include <QSizeF>
 
 #include <chrono>
 #include <future>
-#include <optional>
-#include <thread>
+#include <mutex>
+
+#include <sys/socket.h>
 
 namespace vornel {
 
@@ -19,7 +20,21 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto AttesaMassima = 8s;  // for everything the print asks of the service
-constexpr double Sorveglianza = 0.5;  // seconds of silence after which the time left is looked at
+constexpr auto Ripresa = 100ms;      // between shutdowns of a connection libcups may open again
+
+// The connection that the print is using, as the window's thread sees it: once the time is up it
+// shuts the socket down, which ends a read that waits for a reply that never comes. (libcups' own
+// time limit polls before every read, and a destination's description comes in some thousand
+// pieces: it would make every print a third slower.)
+struct Connessione {
+    std::mutex guardia;
+    http_t* http = nullptr;
+
+    void interrompi(const LibreriaCups& c) {
+        const std::lock_guard blocco(guardia);
+        if (http) ::shutdown(c.httpGetFd(http), SHUT_RDWR);
+    }
+};
 
 bool riuscita(ipp_status_t esito) { return esito < IPP_STATUS_REDIRECTION_OTHER_SITE; }
 
@@ -44,15 +59,22 @@ QPageLayout paginaPredefinita(const LibreriaCups& c, http_t* http, cups_dest_t* 
     return pagina(c.cupsGetDestMediaDefault(http, d, info, 0, &carta) ? &carta : nullptr);
 }
 
-bool stampaSulServizio(const LibreriaCups& c, const QString& titolo, const DocumentoPdf& documento) {
-    QDeadlineTimer scadenza(AttesaMassima);
+bool stampaSulServizio(const LibreriaCups& c, Connessione& connessione, const QString& titolo,
+                       std::future<ImmaginePdf>& immagine) {
     http_t* http = c.httpConnect2(c.cupsServer(), c.ippPort(), nullptr, AF_UNSPEC, c.cupsEncryption(), 1,
-                                  int(scadenza.remainingTime()), nullptr);
+                                  int(std::chrono::milliseconds(AttesaMassima).count()), nullptr);
     if (!http) return false;
-    const auto chiudi = qScopeGuard([&] { c.httpClose(http); });
-    c.httpSetTimeout(
-        http, Sorveglianza,
-        [](http_t*, void* s) { return int(!static_cast<const QDeadlineTimer*>(s)->hasExpired()); }, &scadenza);
+    {
+        const std::lock_guard blocco(connessione.guardia);
+        connessione.http = http;
+    }
+    const auto chiudi = qScopeGuard([&] {
+        {
+            const std::lock_guard blocco(connessione.guardia);
+            connessione.http = nullptr;
+        }
+        c.httpClose(http);
+    });
 
     cups_dest_t* d = c.cupsGetNamedDest(http, nullptr, nullptr);
     if (!d) return false;
@@ -70,7 +92,7 @@ bool stampaSulServizio(const LibreriaCups& c, const QString& titolo, const Docum
     if (!riuscita(c.cupsCreateDestJob(http, d, info, &lavoro, nome.constData(), d->num_options, d->options)) ||
         lavoro <= 0)
         return false;
-    const QByteArray pdf = documento(pagina);
+    const QByteArray pdf = pdfImmagine(immagine.get(), pagina, titolo);
     const bool inviato =
         !pdf.isEmpty() &&
         c.cupsStartDestDocument(http, d, info, lavoro, nome.constData(), CUPS_FORMAT_PDF, 0, nullptr, 1) ==
@@ -84,29 +106,23 @@ bool stampaSulServizio(const LibreriaCups& c, const QString& titolo, const Docum
 
 }  // namespace
 
-bool stampaPdf(const QString& titolo, const DocumentoPdf& documento) {
+bool stampaImmagine(const QImage& immagine, const QString& titolo) {
     const LibreriaCups* cups = libreriaCups();
     if (!cups) return false;
-    // The paper of the last print is most often this one's too: the PDF is drawn on it while the
-    // service is asked, and drawn again should the destination's paper turn out another.
-    static std::optional<QPageLayout> ultimaPagina;
-    const std::optional<QPageLayout> probabile = ultimaPagina;
-    std::promise<QByteArray> anticipato;
-    std::future<QByteArray> disegnato = anticipato.get_future();
-    std::optional<QPageLayout> usata;
-    bool stampato = false;
-    // libcups reads its settings (the server, the home folder) once per thread: a thread for each
-    // print takes them as they are now.
-    std::thread servizio([&] {
-        stampato = stampaSulServizio(*cups, titolo, [&](const QPageLayout& pagina) {
-            usata = pagina;
-            return probabile && pagina == *probabile ? disegnato.get() : documento(pagina);
-        });
+    Connessione connessione;
+    std::promise<ImmaginePdf> pixel;
+    std::future<ImmaginePdf> pronti = pixel.get_future();
+    // A thread of its own for each print: libcups reads its settings (the server, the home
+    // folder) once per thread, so each print takes them as they are now. The image, which needs
+    // no answer of the service, is made here meanwhile.
+    std::future<bool> stampato = std::async(std::launch::async, [&] {
+        return stampaSulServizio(*cups, connessione, titolo, pronti);
     });
-    if (probabile) anticipato.set_value(documento(*probabile));
-    servizio.join();
-    if (usata) ultimaPagina = usata;
-    return stampato;
+    pixel.set_value(immaginePdf(immagine));
+    if (stampato.wait_for(AttesaMassima) == std::future_status::timeout)
+        do connessione.interrompi(*cups);
+        while (stampato.wait_for(Ripresa) == std::future_status::timeout);
+    return stampato.get();
 }
 
 }  // namespace vornel

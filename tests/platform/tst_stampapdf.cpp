@@ -151,7 +151,7 @@ private slots:
         QFETCH(QSizeF, carta);
         QFETCH(QMarginsF, margini);
         const QImage immagine = foglioVariato();
-        const QByteArray documento = pdfImmagine(immagine, pagina(carta, margini), Titolo);
+        const QByteArray documento = pdfImmagine(immaginePdf(immagine), pagina(carta, margini), Titolo);
         QVERIFY(documento.startsWith("%PDF-"));
         QVERIFY(!documento.contains("/DCTDecode"));  // no JPEG
         QTemporaryDir cartella;
