@@ -11,6 +11,12 @@
 
 namespace vornel {
 
+// The middle value of nine or any odd number of measures.
+template <typename T, std::size_t N> T mediana(std::array<T, N> valori) {
+    std::sort(valori.begin(), valori.end());
+    return valori[N / 2];
+}
+
 // The medians over nine rounds of one call of `a` and of `b`, in microseconds. Each round times
 // `volte` calls of each, one after the other, so that both see the machine in the same state;
 // `pausa`, untimed, runs before each timing.
@@ -29,9 +35,7 @@ std::pair<double, double> medianeAffiancate(int volte, A a, B b, P pausa = [] {}
         tempiA[g] = misura(a);
         tempiB[g] = misura(b);
     }
-    std::sort(tempiA.begin(), tempiA.end());
-    std::sort(tempiB.begin(), tempiB.end());
-    return {tempiA[Giri / 2], tempiB[Giri / 2]};
+    return {mediana(tempiA), mediana(tempiB)};
 }
 
 // One goal line: the two times, their ratio and whether it is within the goal, said plainly.

@@ -1,3 +1,4 @@
+#include "Affiancate.h"
 #include "MainBenchmark.h"
 
 #include <QElapsedTimer>
@@ -6,7 +7,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -52,11 +52,6 @@ long long memoriaDopoAvvio(const QString& programma, const QString& cartella) {
     return rss;
 }
 
-long long mediana(std::array<long long, 9> valori) {
-    std::sort(valori.begin(), valori.end());
-    return valori[valori.size() / 2];
-}
-
 }  // namespace
 
 // The editor's resident memory once started, beside a bare Qt window program's on the same
@@ -68,13 +63,13 @@ private slots:
         QTemporaryDir cartella;  // the editor's program folder, where its Vornel.ini goes
         const QString editor = cartella.filePath(QStringLiteral("vornel"));
         QVERIFY(QFile::copy(QStringLiteral(VORNEL_EDITOR), editor));
-        std::array<long long, 9> vornel{}, nuda{};
-        for (std::size_t i = 0; i < vornel.size(); ++i) {
-            vornel[i] = ::memoriaDopoAvvio(editor, cartella.path());
-            nuda[i] = ::memoriaDopoAvvio(QStringLiteral(VORNEL_FINESTRA_NUDA), cartella.path());
-            QVERIFY(vornel[i] > 0 && nuda[i] > 0);
+        std::array<long long, 9> editorKb{}, nudaKb{};
+        for (std::size_t i = 0; i < editorKb.size(); ++i) {
+            editorKb[i] = ::memoriaDopoAvvio(editor, cartella.path());
+            nudaKb[i] = ::memoriaDopoAvvio(QStringLiteral(VORNEL_FINESTRA_NUDA), cartella.path());
+            QVERIFY(editorKb[i] > 0 && nudaKb[i] > 0);
         }
-        const long long a = mediana(vornel), b = mediana(nuda);
+        const long long a = vornel::mediana(editorKb), b = vornel::mediana(nudaKb);
         qInfo("memoria dopo l'avvio: editor %.1f MB contro %.1f MB di una finestra Qt nuda, rapporto %.2f",
               a / 1024.0, b / 1024.0, double(a) / double(b));
     }

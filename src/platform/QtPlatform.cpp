@@ -19,16 +19,6 @@ namespace vornel {
 
 namespace {
 
-QMessageBox::StandardButton standard(Platform::Answer a) {
-    switch (a) {
-    case Platform::Answer::Ok: return QMessageBox::Ok;
-    case Platform::Answer::Cancel: return QMessageBox::Cancel;
-    case Platform::Answer::Yes: return QMessageBox::Yes;
-    case Platform::Answer::No: return QMessageBox::No;
-    }
-    return QMessageBox::Ok;
-}
-
 // "text|pattern|..." as Qt name filters "text (pattern pattern)": the patterns of one entry,
 // separated by ";", become Qt's blank-separated ones.
 QStringList qtFilters(const QString& filter) {
@@ -52,6 +42,16 @@ QWidget* finestraDiRiferimento() {
 
 }  // namespace
 
+QMessageBox::StandardButton QtPlatform::pulsante(Answer a) {
+    switch (a) {
+    case Answer::Ok: return QMessageBox::Ok;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
 Platform::Answer QtPlatform::messageBox(const QString& text, const QString& title,
                                         Buttons buttons, Icon icon, Answer defaultButton) {
     QMessageBox box(finestraDiRiferimento());
@@ -72,7 +72,7 @@ Platform::Answer QtPlatform::messageBox(const QString& text, const QString& titl
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    box.setDefaultButton(standard(defaultButton));
+    box.setDefaultButton(pulsante(defaultButton));
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
@@ -136,8 +136,7 @@ bool QtPlatform::startProgram(const QString& program, const QStringList& argumen
     return false;
 }
 
-// A PDF of the image on the default destination's paper, handed to the print service ourselves:
-// Qt's own print engine keeps quiet about a job the service refuses.
+// The wait cursor stays while the print service is asked, at most its time limit.
 bool QtPlatform::print(const QImage& image, const QString& title) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto ripristina = qScopeGuard([] { QApplication::restoreOverrideCursor(); });

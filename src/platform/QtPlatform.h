@@ -2,7 +2,8 @@
 
 #include "platform/Platform.h"
 
-class QWidget;
+#include <QMessageBox>
+
 
 namespace vornel {
 
@@ -19,6 +20,9 @@ public:
     bool startProgram(const QString& program, const QStringList& arguments,
                       const QString& folder) override;
     bool print(const QImage& image, const QString& title) override;
+
+    // The box's button for an answer.
+    static QMessageBox::StandardButton pulsante(Answer a);
 };
 
 }  // namespace vornel

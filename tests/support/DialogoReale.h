@@ -36,7 +36,6 @@ QString scriviNome(const QFileDialog& d, const QString& nome,
 void nelModale(const std::function<bool(QWidget*)>& azione);
 
 // The same for a modal widget that must be of class W.
-
 template <class W> void nelModale(std::function<void(W&)> azione) {
     nelModale([azione](QWidget* w) {
         auto* modale = qobject_cast<W*>(w);

@@ -17,20 +17,6 @@ QStringList ScriptedPlatform::texts() const {
     return out;
 }
 
-namespace {
-
-QMessageBox::StandardButton pulsante(Platform::Answer a) {
-    switch (a) {
-    case Platform::Answer::Ok: return QMessageBox::Ok;
-    case Platform::Answer::Cancel: return QMessageBox::Cancel;
-    case Platform::Answer::Yes: return QMessageBox::Yes;
-    case Platform::Answer::No: return QMessageBox::No;
-    }
-    return QMessageBox::NoButton;
-}
-
-}  // namespace
-
 Platform::Answer ScriptedPlatform::messageBox(const QString& text, const QString& title,
                                               Buttons buttons, Icon icon, Answer defaultButton) {
     messages.append(Message{text, title, buttons, icon, defaultButton});
@@ -44,7 +30,7 @@ Platform::Answer ScriptedPlatform::messageBox(const QString& text, const QString
     if (!realDialogs) return risposta;
     nelModale<QMessageBox>([this, risposta](QMessageBox& box) {
         parents << box.parentWidget();
-        box.button(pulsante(risposta))->click();
+        box.button(QtPlatform::pulsante(risposta))->click();
     });
     return QtPlatform().messageBox(text, title, buttons, icon, defaultButton);
 }
